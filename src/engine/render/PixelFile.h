@@ -7,11 +7,11 @@
 
 namespace engine {
 
-/// The bytes of a baked picture: its size, then runs of equal pixels. Flat art is small in this form, and reading it
-/// is little more than filling memory.
-std::string EncodePixelFile(const Bitmap& picture);
+/// The bytes of a baked picture: its size, then runs of equal pixels. Flat art
+/// is small in this form, and reading it is little more than filling memory.
+std::string EncodePixelFile(const Bitmap &picture);
 
 /// Throws when the file is missing or damaged. Safe on any thread.
-Bitmap ReadPixelFile(const std::filesystem::path& file);
+Bitmap ReadPixelFile(const std::filesystem::path &file);
 
 } // namespace engine
