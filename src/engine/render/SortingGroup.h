@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
 
@@ -10,29 +8,24 @@ namespace engine {
 /// Makes all that draws on and below its object sort as one thing. Groups nest.
 class SortingGroup : public Component {
 public:
-  static void Describe(Schema<SortingGroup> &schema);
+    static void Describe(Schema<SortingGroup>& schema);
 
-  SortingGroup();
-
-  SortingLayer Layer() const { return _layer; }
-  void SetLayer(SortingLayer layer) { _layer = layer; }
-  int Order() const { return _order; }
-  void SetOrder(int order) { _order = order; }
-  /// Whether it ignores the groups above it.
-  bool SortsAtRoot() const { return _atRoot; }
-  void SetSortsAtRoot(bool atRoot) { _atRoot = atRoot; }
+    SortingLayer Layer() const { return _layer; }
+    void SetLayer(SortingLayer layer) { _layer = layer; }
+    int Order() const { return _order; }
+    void SetOrder(int order) { _order = order; }
+    /// Whether it ignores the groups above it.
+    bool SortsAtRoot() const { return _atRoot; }
+    void SetSortsAtRoot(bool atRoot) { _atRoot = atRoot; }
 
 protected:
-  void OnEnable() override;
-  void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-  friend class Stage;
-
-  SortingLayer _layer = SortingLayer::Default;
-  int _order = 0;
-  bool _atRoot = false;
-  std::uint64_t _serial;
+    SortingLayer _layer = SortingLayer::Default;
+    int _order = 0;
+    bool _atRoot = false;
 };
 
-} // namespace engine
+}  // namespace engine

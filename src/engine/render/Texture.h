@@ -8,35 +8,33 @@
 
 namespace engine {
 
-/// An unchanging picture that can be drawn. Textures are cheap: the renderer
-/// packs those on screen into one atlas, at the size at which they are seen, so
-/// any number of small ones (a glyph each) costs one draw call. Always held by
+/// An unchanging picture that can be drawn. Textures are cheap: the renderer packs those on screen into one atlas, at
+/// the size at which they are seen, so any number of small ones (a glyph each) costs one draw call. Always held by
 /// `std::shared_ptr`.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-  explicit Texture(Bitmap pixels);
-  /// A baked picture, whose file is read only when its pixels are needed.
-  Texture(std::filesystem::path file, int width, int height);
-  Texture(const Texture &) = delete;
-  Texture &operator=(const Texture &) = delete;
+    explicit Texture(Bitmap pixels);
+    /// A baked picture, whose file is read only when its pixels are needed.
+    Texture(std::filesystem::path file, int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
-  /// Plain white, for solid colours.
-  static const Texture &White();
+    /// Plain white, for solid colours.
+    static const Texture& White();
 
-  int Width() const { return _width; }
-  int Height() const { return _height; }
-  /// Never reused within a process.
-  std::uint32_t Id() const { return _id; }
-  /// A copy of the pixels. Throws when a baked file is missing or damaged. Safe
-  /// on any thread.
-  Bitmap ReadPixels() const;
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// Never reused within a process.
+    std::uint32_t Id() const { return _id; }
+    /// A copy of the pixels. Throws when a baked file is missing or damaged. Safe on any thread.
+    Bitmap ReadPixels() const;
 
 private:
-  std::uint32_t _id;
-  int _width;
-  int _height;
-  std::filesystem::path _file;
-  Bitmap _pixels;
+    std::uint32_t _id;
+    int _width;
+    int _height;
+    std::filesystem::path _file;
+    Bitmap _pixels;
 };
 
-} // namespace engine
+}  // namespace engine

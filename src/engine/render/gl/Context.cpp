@@ -1,0 +1,69 @@
+#include "engine/render/gl/Context.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace engine::gl {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Without a display the system library settles for a window that nobody can see. That is right only when asked for.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+std::unique_ptr<Context> Context::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+    std::unique_ptr<Context> context(new Context);
+    context->Open(title, width, height,
+                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    return context;
+}
+
+void Context::UseOffscreen() {
+    // Never destroyed: the graphics driver may already be gone when static destructors run.
+    static const Context* const offscreen = [] {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        std::unique_ptr<Context> context(new Context);
+        context->Open("", 1, 1, SDL_WINDOW_HIDDEN);
+        return context.release();
+    }();
+    SDL_GL_MakeCurrent(offscreen->_window, offscreen->_context);
+}
+
+Context::~Context() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Context::Open(const std::string& title, int width, int height, unsigned flags) {
+    _videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_videoStarted) Fail("no usable display");
+    if (FellBackToNoDisplay()) throw std::runtime_error("no usable display (is DISPLAY or WAYLAND_DISPLAY set?)");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (!_window) Fail("no usable display: cannot open a window");
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) Fail("no usable display: it has no OpenGL ES 3");
+}
+
+}  // namespace engine::gl

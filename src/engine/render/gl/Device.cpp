@@ -1,0 +1,180 @@
+#include "engine/render/gl/Device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine::gl {
+namespace {
+
+/// Light changes slowly across the screen, so its map is this many times smaller.
+constexpr int kLightMapDivisor = 4;
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribeAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex), BufferOffset(offset));
+}
+
+void Scissor(const PixelBox& box) {
+    glScissor(box.left, box.bottom, std::max(box.Width(), 0), std::max(box.Height(), 0));
+}
+
+void Clear(const PixelBox& box, Color color) {
+    Scissor(box);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Color BlankOf(Surface surface, const DrawList& list) {
+    if (surface != Surface::Light) return {0, 0, 0, 0};
+    constexpr float scale = DrawList::kLightScale;
+    return {list.ambient.r * scale, list.ambient.g * scale, list.ambient.b * scale, 1};
+}
+
+Features FeaturesOf(const Batch& batch) {
+    return {.light = batch.readsLight,
+            .mask = batch.setup.masking != MaskMode::None,
+            .effects = batch.setup.effects != PixelEffects{},
+            .pixelate = batch.setup.effects.pixelate > 0,
+            .outline = batch.setup.outline.width > 0};
+}
+
+void SetEffectUniforms(const Program& program, const Batch& batch, float time) {
+    const PixelEffects& effects = batch.setup.effects;
+    const Vec2 pictureSize = batch.uvScale * Vec2(batch.setup.page.width, batch.setup.page.height);
+    glUniform4f(program.effects, effects.brightness, effects.silhouette, effects.shine, effects.pixelate);
+    glUniform1f(program.time, time);
+    glUniform4f(program.picture, batch.uvScale.x, batch.uvScale.y, batch.uvOffset.x, batch.uvOffset.y);
+    glUniform1f(program.pictureAspect, std::abs(pictureSize.x / pictureSize.y));
+}
+
+void SetOutlineUniforms(const Program& program, const OutlineStyle& outline, Vec2 screenSize) {
+    const Color color = outline.color;
+    glUniform2f(program.outlineWidth, outline.width / screenSize.x, outline.width / screenSize.y);
+    glUniform4f(program.outlineColor, color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+}
+
+}  // namespace
+
+void RenderTarget::DrawOn(int width, int height) {
+    if (width != _width || height != _height) {
+        Release();
+        _width = width;
+        _height = height;
+        _texture = MakeTexture(width, height, Wrap::Clamp);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+void RenderTarget::Release() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_texture);
+}
+
+Device::Device(Output output) : _output(output) {
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(kPosition, 2, GL_FLOAT, offsetof(DrawVertex, position));
+    DescribeAttribute(kUv, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+    DescribeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
+    DescribeAttribute(kLit, 1, GL_FLOAT, offsetof(DrawVertex, lit));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Device::~Device() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache) {
+    _pages.Update(list, plan, cache);
+    UploadGeometry(list);
+    Select(Surface::Screen, list.screen);
+    Clear(list.screen, {list.background.r, list.background.g, list.background.b, 1});
+
+    Surface selected = Surface::Screen;
+    for (const Batch& batch : plan.Batches()) {
+        if (batch.setup.surface != selected) Select(selected = batch.setup.surface, list.screen);
+        if (!batch.clear.Empty()) Clear(batch.clear, BlankOf(selected, list));
+        if (batch.indexCount > 0) DrawBatch(batch, list);
+    }
+    if (selected != Surface::Screen) Select(Surface::Screen, list.screen);
+    if (_output == Output::Memory) glFinish();
+}
+
+Bitmap Device::ReadBack(const PixelBox& screen) {
+    Bitmap picture(screen.Width(), screen.Height());
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    for (int upper = 0, lower = picture.Height() - 1; upper < lower; ++upper, --lower) {
+        std::swap_ranges(&picture.At(0, upper), &picture.At(0, upper) + picture.Width(), &picture.At(0, lower));
+    }
+    return picture;
+}
+
+void Device::UploadGeometry(const DrawList& list) {
+    const auto upload = [](GLenum buffer, std::span<const std::byte> bytes) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    };
+    upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(list.vertices)));
+    upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(list.indices)));
+}
+
+void Device::Select(Surface surface, const PixelBox& screen) {
+    const int width = screen.Width(), height = screen.Height();
+    switch (surface) {
+        case Surface::Light:
+            return _light.DrawOn(std::max(width / kLightMapDivisor, 1), std::max(height / kLightMapDivisor, 1));
+        case Surface::Mask: return _mask.DrawOn(width, height);
+        case Surface::Figure: return _figure.DrawOn(width, height);
+        case Surface::Screen:
+            if (_output == Output::Memory) return _memory.DrawOn(width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return glViewport(0, 0, width, height);
+    }
+}
+
+void Device::DrawBatch(const Batch& batch, const DrawList& list) {
+    const Features features = FeaturesOf(batch);
+    const Program& program = _programs.Use(features);
+    const Vec2 screenSize(list.screen.Width(), list.screen.Height());
+    glUniform2f(program.screenSize, screenSize.x, screenSize.y);
+    glUniform3f(program.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
+    if (features.mask) glUniform1f(program.maskOutside, batch.setup.masking == MaskMode::Outside ? 1.0f : 0.0f);
+    if (features.effects) SetEffectUniforms(program, batch, list.time);
+    if (features.outline) SetOutlineUniforms(program, batch.setup.outline, screenSize);
+
+    BindTextures(batch);
+    Scissor(batch.setup.clip);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void Device::BindTextures(const Batch& batch) {
+    glActiveTexture(GL_TEXTURE0 + kLightUnit);
+    glBindTexture(GL_TEXTURE_2D, batch.readsLight ? _light.TextureName() : 0);
+    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, batch.setup.masking != MaskMode::None ? _mask.TextureName() : 0);
+    glActiveTexture(GL_TEXTURE0 + kPageUnit);
+    if (batch.setup.outline.width > 0) {
+        glBindTexture(GL_TEXTURE_2D, _figure.TextureName());
+    } else {
+        _pages.Bind(batch.setup.page);
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/gl/PageTextures.h"
+#include "engine/render/gl/Programs.h"
+
+namespace engine::gl {
+
+/// A texture that can be drawn on. It takes no memory until it is first used.
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    ~RenderTarget() { Release(); }
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    /// Directs drawing here. What it held is lost when the size changes.
+    void DrawOn(int width, int height);
+    GLuint TextureName() const { return _texture; }
+
+private:
+    void Release();
+
+    GLuint _framebuffer = 0;
+    GLuint _texture = 0;
+    int _width = 0;
+    int _height = 0;
+};
+
+/// Carries out frame plans with OpenGL ES 3. Its context must be current for as long as it lives.
+class Device {
+public:
+    enum class Output { Window, Memory };
+
+    explicit Device(Output output);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    /// For `Output::Memory`, returns only when the picture is complete.
+    void Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache);
+    /// The frame last drawn.
+    Bitmap ReadBack(const PixelBox& screen);
+
+private:
+    void UploadGeometry(const DrawList& list);
+    void Select(Surface surface, const PixelBox& screen);
+    void DrawBatch(const Batch& batch, const DrawList& list);
+    void BindTextures(const Batch& batch);
+
+    Output _output;
+    Programs _programs;
+    PageTextures _pages;
+    RenderTarget _memory, _light, _mask, _figure;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+};
+
+}  // namespace engine::gl
