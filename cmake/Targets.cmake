@@ -1,0 +1,25 @@
+function(mimsy_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A layer is an object library: classes register themselves, and a linker would drop them from an archive.
+function(mimsy_layer name)
+    mimsy_sources(sources src/${name})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} PRIVATE <engine/Precompiled.h>)
+    set_property(GLOBAL APPEND PROPERTY MIMSY_LAYERS ${name})
+endfunction()
+
+# A program that holds the whole game.
+function(mimsy_program name)
+    add_executable(${name} ${ARGN})
+    get_property(layers GLOBAL PROPERTY MIMSY_LAYERS)
+    target_link_libraries(${name} PRIVATE ${layers} engine_libraries)
+endfunction()

@@ -1,0 +1,10 @@
+#include "engine/core/RunOptions.h"
+
+namespace engine {
+
+RunOptions& RunOptions::Current() {
+    static RunOptions current;
+    return current;
+}
+
+}  // namespace engine
