@@ -11,7 +11,8 @@ target_link_libraries(baker PUBLIC engine_public_libraries PkgConfig::BAKER Thre
 target_include_directories(baker PUBLIC tools)
 target_compile_options(baker PRIVATE -O2)
 target_precompile_headers(baker PRIVATE <filesystem> <functional> <map> <string> <vector> <fmt/format.h>)
-add_executable(mimsy-bake tools/bake/main.cpp ${data_sources})
+add_executable(mimsy-bake tools/bake/main.cpp ${data_sources}
+    src/engine/render/Bitmap.cpp src/engine/render/PixelFile.cpp)
 target_link_libraries(mimsy-bake PRIVATE baker)
 target_compile_options(mimsy-bake PRIVATE -O2)
 

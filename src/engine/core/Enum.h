@@ -67,12 +67,12 @@ std::vector<int> EnumValues(std::initializer_list<E> values) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM_TABLE(Type, isFlags, ...)                                                                     \
-    [[maybe_unused]] inline const ::engine::EnumTable& EnumTableOf(Type) {                                        \
-        using enum Type;                                                                                          \
+#define ENGINE_ENUM_TABLE(Type, isFlags, ...)                                                                       \
+    [[maybe_unused]] inline const ::engine::EnumTable& EnumTableOf(Type) {                                          \
+        using enum Type;                                                                                            \
         static const ::engine::EnumTable table(#__VA_ARGS__, ::engine::detail::EnumValues({__VA_ARGS__}), isFlags); \
-        return table;                                                                                             \
-    }                                                                                                             \
+        return table;                                                                                               \
+    }                                                                                                               \
     static_assert(true)
 
 /// Lets content and logs name an enumeration's values: `ENGINE_ENUM(GameMode, Design, Play);`. It goes in the

@@ -112,7 +112,8 @@ struct DocumentSet::Expansion {
             if (!node.Find("extends")) {
                 std::vector<std::string> known;
                 for (const Node& param : params.AsMap()) known.push_back(param.Key());
-                argument.Fail(fmt::format("Unknown parameter '{}'. {}", argument.Key(), Suggest(argument.Key(), known)));
+                argument.Fail(
+                    fmt::format("Unknown parameter '{}'. {}", argument.Key(), Suggest(argument.Key(), known)));
             }
             if (!node.Find("with")) node.Set("with", Node::Map());
             node.Find("with")->Set(argument.Key(), argument);
