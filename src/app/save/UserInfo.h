@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "app/save/BuildingPersistency.h"
+#include "app/save/GameProgressData.h"
+#include "app/save/GameSettingsData.h"
+#include "app/save/InventoryData.h"
+
+namespace mimsy {
+
+/// The root of everything that is kept about the player. Changes are made in memory, and `SaveUserData` writes it whole.
+class UserInfo {
+public:
+    static constexpr std::string_view kSavedName = "UserInfo";
+    static void ListMembers(auto& member) {
+        member("_inventory", &UserInfo::_inventory);
+        member("_gameProgress", &UserInfo::_gameProgress);
+        member("_buildingPersistency", &UserInfo::_buildingPersistency);
+        member("_gameSettings", &UserInfo::_gameSettings);
+    }
+
+    /// The live record. The first call loads it, or makes a fresh one and writes that at once; an unreadable file is
+    /// set aside first, with a warning.
+    static UserInfo& Instance();
+
+    /// Raises `engine::files::FileError` when it cannot write, and then the old file is still whole.
+    static void SaveUserData();
+    /// For pause and quit: writes the record if it was ever loaded.
+    static void SaveIfLoaded();
+    /// Deletes the file and the live record, so that references into it must not be used again.
+    static void DeleteUserData();
+
+    UserInfo();
+    explicit UserInfo(engine::ForLoading) {}
+
+    /// A part that an older file lacks is made with its defaults when first asked for.
+    InventoryData& Inventory();
+    GameProgressData& GameProgress();
+    mimsy::BuildingPersistency& BuildingPersistency();
+    GameSettingsData& GameSettings();
+
+private:
+    std::shared_ptr<InventoryData> _inventory;
+    std::shared_ptr<GameProgressData> _gameProgress;
+    std::shared_ptr<mimsy::BuildingPersistency> _buildingPersistency;
+    std::shared_ptr<GameSettingsData> _gameSettings;
+};
+
+}  // namespace mimsy
