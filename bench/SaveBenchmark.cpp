@@ -12,7 +12,8 @@ UserInfo RecordWithItems(std::int64_t count) {
     UserInfo record(engine::ForLoading{});
     HousePersistencyData& house = record.BuildingPersistency().AddHouse(BuildingID::HOME);
     for (int index = 0; index < count; ++index) {
-        PlacedItemData item{.ItemID = "kitchen-cupboard", .ItemGUID = engine::NewGuid(), .ParentGUID = engine::NewGuid()};
+        PlacedItemData item{
+            .ItemID = "kitchen-cupboard", .ItemGUID = engine::NewGuid(), .ParentGUID = engine::NewGuid()};
         if (index % 4 == 0) item.AddExtension({"ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION", std::string(160, 'j')});
         house.SavePlacedItem(index % kRoomsPerHouse, std::make_shared<PlacedItemData>(item), false);
     }

@@ -69,7 +69,8 @@ bool HousePersistencyData::CharacterExists(Characters character) const {
     return _characterExtensionDatas.Contains(static_cast<int>(character));
 }
 
-std::shared_ptr<HousePersistencyData::CharacterData> HousePersistencyData::GetCharacterData(Characters character) const {
+std::shared_ptr<HousePersistencyData::CharacterData> HousePersistencyData::GetCharacterData(
+    Characters character) const {
     const auto* stored = _characterExtensionDatas.Find(static_cast<int>(character));
     return stored && *stored ? *stored : std::make_shared<CharacterData>();
 }

@@ -9,7 +9,8 @@
 
 namespace mimsy {
 
-/// The root of everything that is kept about the player. Changes are made in memory, and `SaveUserData` writes it whole.
+/// The root of everything that is kept about the player. Changes are made in memory, and `SaveUserData` writes it
+/// whole.
 class UserInfo {
 public:
     static constexpr std::string_view kSavedName = "UserInfo";

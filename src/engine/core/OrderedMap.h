@@ -16,6 +16,13 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) : _entries(entries) {}
 
+    /// Takes the entries as they are, with no search for equal keys.
+    static OrderedMap OfDistinct(std::vector<Entry> entries) {
+        OrderedMap map;
+        map._entries = std::move(entries);
+        return map;
+    }
+
     /// Null when the key is absent. The pointer lasts until the map changes.
     template <class K>
     const Value* Find(const K& key) const {

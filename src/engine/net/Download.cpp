@@ -26,7 +26,8 @@ public:
     Download Start(const Entity& owner, std::string url, Download::Completion onDone, DownloadLimits limits) {
         Running running{.owner = &owner, .onDone = std::move(onDone), .startFrame = Time::Frame()};
         running.download._state = std::make_shared<Download::State>();
-        running.result = std::async(std::launch::async, FetchOverHttp, std::move(url), limits, running.stop.get_token());
+        running.result =
+            std::async(std::launch::async, FetchOverHttp, std::move(url), limits, running.stop.get_token());
         return _running.emplace_back(std::move(running)).download;
     }
 

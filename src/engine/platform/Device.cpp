@@ -45,7 +45,9 @@ DateTime Device::LocalNow() const {
     return _setTime->local.PlusSeconds(Time::PreciseUnscaledNow() - _setTime->gameTime);
 }
 
-DateTime Device::UtcNow() const { return _setTime ? LocalNow().PlusSeconds(-_setTime->secondsAheadOfUtc) : SystemUtc(); }
+DateTime Device::UtcNow() const {
+    return _setTime ? LocalNow().PlusSeconds(-_setTime->secondsAheadOfUtc) : SystemUtc();
+}
 
 void Device::SetClock(DateTime local, float hoursAheadOfUtc) {
     _setTime = SetTime{local, Time::PreciseUnscaledNow(), hoursAheadOfUtc * kSecondsPerHour};

@@ -24,7 +24,8 @@ constexpr mode_t kNewFileMode = 0666;
 
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {
+    OpenFile(const Path& path, int flags)
+        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {
         if (_descriptor < 0) Fail("open", _path);
     }
     OpenFile(const OpenFile&) = delete;

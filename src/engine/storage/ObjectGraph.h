@@ -13,8 +13,8 @@ namespace engine {
 /// A saved record is a `PlainRecord` with a `static constexpr std::string_view kSavedName`. It may also have
 /// `kSavedInline = true` (a small value, written in its owner's slot), a `ForLoading` constructor and an `OnLoaded()`.
 /// Its members may be `bool`, `int`, `int64_t`, `float`, `double`, `std::string` (also optional), `DateTime`, an
-/// enumeration with a `SavedName(value)` function beside it, records, vectors, ordered sets and maps, and a `shared_ptr` to a
-/// record or container. What is shared is written once, and is shared again after reading.
+/// enumeration with a `SavedName(value)` function beside it, records, vectors, ordered sets and maps, and a
+/// `shared_ptr` to a record or container. What is shared is written once, and is shared again after reading.
 template <class T>
 std::string WriteObjectGraph(const T& root) {
     return graph::Writer::WriteStream(&root, graph::WriteQueued<T>);

@@ -46,8 +46,9 @@ TEST_F(DataManagerTest, DeletingAllClearsThePreferencesWithOrWithoutTheFolder) {
     const std::string old = DataManager::FolderPath() / "old";
     files::Replace(old + "/older/note", "");
     DataManager::DeleteAllData();
-    EXPECT_THAT(Logged(), ElementsAre("<color=green>note deleted</color>", "<color=green>Folder " + old + " deleted</color>",
-                                      "<color=green>Folder " + old + "/older deleted</color>", "raised"));
+    EXPECT_THAT(Logged(),
+                ElementsAre("<color=green>note deleted</color>", "<color=green>Folder " + old + " deleted</color>",
+                            "<color=green>Folder " + old + "/older deleted</color>", "raised"));
     EXPECT_TRUE(std::filesystem::is_empty(DataManager::FolderPath()));
 }
 

@@ -50,7 +50,8 @@ TEST_F(UserInfoTest, EverythingSurvivesARestart) {
     const auto lamp = Place("lamp", "table");
     lamp->worldPosition = engine::Vec3(1.5f, -2, 0);
     lamp->LocalRotation = {0, 0, 0.6f, 0.8f};
-    for (const ExtensionEntry& entry : {ExtensionEntry{"A", "old"}, {"B", "b"}, {"A", "new"}}) lamp->AddExtension(entry);
+    for (const ExtensionEntry& entry : {ExtensionEntry{"A", "old"}, {"B", "b"}, {"A", "new"}})
+        lamp->AddExtension(entry);
     Place("lamp");
     House(BuildingID::VEXIE).SaveSurfaceConfiguration(4, ItemPlacementZoneType::Floor, "tiles", false);
     const auto skin = House().GetCharacterData(Characters::HOPSY);
@@ -161,8 +162,8 @@ TEST_F(UserInfoTest, SettingsAnnounceOnlyRealChanges) {
 TEST_F(UserInfoTest, TheFirstLanguageComesFromTheDevice) {
     const struct {
         const char *locale, *game, *framework;
-    } cases[] = {{"es_MX", "la", "la"}, {"es_ES", "es", "es"}, {"es", "es", "es"},    {"gl_ES", "es", "es"},
-                 {"eu_ES", "es", "es"}, {"ca_ES", "ca", "es"}, {"it_IT", "it", "en"}, {"be_BY", "ru", "en"},
+    } cases[] = {{"es_MX", "la", "la"}, {"es_ES", "es", "es"},  {"es", "es", "es"},    {"gl_ES", "es", "es"},
+                 {"eu_ES", "es", "es"}, {"ca_ES", "ca", "es"},  {"it_IT", "it", "en"}, {"be_BY", "ru", "en"},
                  {"pt_BR", "pt", "pt"}, {"quz_PE", "la", "la"}, {"ja_JP", "en", "en"}};
     for (const auto& [locale, game, framework] : cases) {
         engine::Use<engine::Device>().SetLocale(engine::Locale::Parse(locale));

@@ -9,7 +9,8 @@ TEST(Xml, AnswersPathQueriesAfterItsDocumentIsDropped) {
     const std::vector<XmlNode> books = XmlNode::Parse(R"(<shelf>
         <book id="a" new=""><title><line> Cats &amp; <![CDATA[<dogs>]]>
         </line></title></book>
-        <book id="b"/></shelf>)").Select("/shelf/book");
+        <book id="b"/></shelf>)")
+                                           .Select("/shelf/book");
 
     ASSERT_EQ(books.size(), 2u);
     EXPECT_EQ(books[0].SelectFirst("title/line").value().Text(), "Cats & <dogs>");

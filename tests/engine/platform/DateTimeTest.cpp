@@ -14,7 +14,8 @@ TEST(DateTime, ParsesIsoTexts) {
         {"0001-01-01T00:00:00+05:00", "0001-01-01T00:00:00"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(DateTime::Parse(text).value().ToString(), expected);
-    for (const char* text : {"", "soon", "2025-02-29", "2026-3-1", "2026-03-10T24:00", "2026-03-10T12", "2026-03-10x"}) {
+    for (const char* text :
+         {"", "soon", "2025-02-29", "2026-3-1", "2026-03-10T24:00", "2026-03-10T12", "2026-03-10x"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }

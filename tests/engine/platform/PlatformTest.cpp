@@ -41,7 +41,8 @@ TEST_F(Platform, OnlyPagesAndMailAreOpened) {
 }
 
 TEST_F(Platform, GuidsAreWellFormedAndDiffer) {
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
 }
 

@@ -48,8 +48,15 @@ TEST(Json, KeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
 }
 
 TEST(Json, ReportsBadTextByException) {
-    const std::string texts[] = {"", "{", "[]", "{} x", R"({"name": 1})", R"({"shelves": 1.5})", R"({"shelves": 4294967296})",
-                                 R"({"doors": {}})", std::string(100'000, '[') + std::string(100'000, ']')};
+    const std::string texts[] = {"",
+                                 "{",
+                                 "[]",
+                                 "{} x",
+                                 R"({"name": 1})",
+                                 R"({"shelves": 1.5})",
+                                 R"({"shelves": 4294967296})",
+                                 R"({"doors": {}})",
+                                 std::string(100'000, '[') + std::string(100'000, ']')};
     for (const std::string& text : texts) EXPECT_THROW(FromJson<Cupboard>(text), JsonError) << text.substr(0, 30);
 }
 

@@ -36,7 +36,8 @@ std::string List(int id, int arrayId, int size) {
     return SystemClass(id, "List`1[[Toy, Other]]", {"_items", "_size"}, Bytes({5, 0, 8})) + RefTo(arrayId) + Int(size);
 }
 std::string Stream(const std::string& records, const std::string& library = "Other") {
-    return Bytes({0}) + Int(1) + Int(-1) + Int(1) + Int(0) + Bytes({12}) + Int(2) + Text(library) + records + Bytes({11});
+    return Bytes({0}) + Int(1) + Int(-1) + Int(1) + Int(0) + Bytes({12}) + Int(2) + Text(library) + records +
+           Bytes({11});
 }
 std::string Repeated(int count, auto make) {
     std::string bytes;
@@ -72,10 +73,11 @@ TEST(ObjectGraph, KeepsValuesOrderAndSharingThroughARoundTrip) {
 }
 
 TEST(ObjectGraph, ReadsAnotherWritersList) {
-    // Members in another order, one missing and two unknown; a reused class; references forward and back; runs of nulls.
+    // Members in another order, one missing and two unknown; a reused class; references forward and back; runs of
+    // nulls.
     const std::string toy = Class(4, "Toy", {"initial", "inside", "price", "name"}, Bytes({0, 2, 0, 1, 3, 5}));
     const std::string array = ObjectArray(3, 1'000'000) + RefTo(4) + Bytes({13, 2}) + RefTo(5) + Nulls(999'996);
-    const auto toys = ReadObjectGraph<Toys>(Stream(List(1, 3, 5) + array +                                     //
+    const auto toys = ReadObjectGraph<Toys>(Stream(List(1, 3, 5) + array +                                    //
                                                    toy + "ñ" + RefTo(5) + Text("1.50") + String(6, "twin") +  //
                                                    Reuse(5, 4) + "b" + Bytes({10}) + Text("2") + RefTo(6)));
 
@@ -88,8 +90,8 @@ TEST(ObjectGraph, ReadsAnotherWritersList) {
 TEST(ObjectGraph, ReadsEmptyTablesWithoutTheirArraysAndAPackedDate) {
     const std::string packedLocalDate = Int(10'000'000) + Bytes({0, 0, 0, 0x80});
     const auto chest = ReadObjectGraph<Chest>(
-        Stream(Class(1, "Chest", {"toys", "byWood", "made"}, Bytes({2, 2, 0, 13})) + RefTo(3) + RefTo(4) + packedLocalDate +
-               SystemClass(3, "HashSet`1[[Toy]]", {"Capacity"}, Bytes({0, 8})) + Int(0) +
+        Stream(Class(1, "Chest", {"toys", "byWood", "made"}, Bytes({2, 2, 0, 13})) + RefTo(3) + RefTo(4) +
+               packedLocalDate + SystemClass(3, "HashSet`1[[Toy]]", {"Capacity"}, Bytes({0, 8})) + Int(0) +
                SystemClass(4, "Dictionary`2[[Wood],[Toy]]", {"HashSize"}, Bytes({0, 8})) + Int(0)));
 
     EXPECT_TRUE(chest->toys.empty());
@@ -110,9 +112,9 @@ TEST(ObjectGraph, RefusesHostileStreams) {
         {"one id twice", Stream(List(1, 3, 0) + ObjectArray(3, 0) + ObjectArray(3, 0))},
         {"a circle", Stream(listOfOne + nestingToy + RefTo(4))},
         {"endless nesting", Stream(Repeated(100'000, [](int index) { return ObjectArray(index + 1, 1); }))},
-        {"an endless chain", Stream(listOfOne + nestingToy +
-                                    Repeated(100'000, [](int index) { return RefTo(index + 5) + Reuse(index + 5, 4); }) +
-                                    Bytes({10}))},
+        {"an endless chain",
+         Stream(listOfOne + nestingToy +
+                Repeated(100'000, [](int index) { return RefTo(index + 5) + Reuse(index + 5, 4); }) + Bytes({10}))},
         {"a list longer than its array", Stream(List(1, 3, 2) + ObjectArray(3, 1) + Bytes({10}))},
         {"a negative size", Stream(List(1, 3, -1) + ObjectArray(3, 0))},
         {"a huge list of nothing", Stream(List(1, 3, INT32_MAX) + ObjectArray(3, INT32_MAX) + Nulls(INT32_MAX))},
@@ -129,7 +131,8 @@ TEST(ObjectGraph, RefusesOneLongTextMultipliedByReferences) {
     const std::string longText = Bytes({6}) + Int(4) + Bytes({0x80, 0x80, 0x04}) + std::string(1 << 16, 'x');
     const std::string array = ObjectArray(3, 20'000) + Repeated(20'000, [](int) { return RefTo(4); });
 
-    EXPECT_EQ(ReadObjectGraph<std::vector<std::string>>(Stream(List(1, 3, 2) + array + longText))->at(1).size(), 65536u);
+    EXPECT_EQ(ReadObjectGraph<std::vector<std::string>>(Stream(List(1, 3, 2) + array + longText))->at(1).size(),
+              65536u);
     EXPECT_THROW(ReadObjectGraph<std::vector<std::string>>(Stream(List(1, 3, 20'000) + array + longText)),
                  graph::FormatError);
 }

@@ -20,7 +20,8 @@ struct PackedDate {
     std::uint64_t bits;
 };
 
-/// What a member or an array element holds. Strings, instances and arrays are referred to, also those that stood inline.
+/// What a member or an array element holds. Strings, instances and arrays are referred to, also those that stood
+/// inline.
 using Value = std::variant<Null, bool, std::int64_t, double, PackedDate, Reference>;
 
 struct ClassInfo {

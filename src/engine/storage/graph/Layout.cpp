@@ -50,7 +50,8 @@ StreamType ArrayType(const StreamType& element) {
 }
 
 Layout ListLayout(const StreamType& element) {
-    return {Generic(kListClass, element), {{"_items", ArrayType(element)}, {"_size", Integer()}, {"_version", Integer()}}};
+    return {Generic(kListClass, element),
+            {{"_items", ArrayType(element)}, {"_size", Integer()}, {"_version", Integer()}}};
 }
 
 Layout SetLayout(const StreamType& element) {
