@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bake/Stage.h"
+#include "bake/sound/Recording.h"
+
+/// Finished, levelled clips from what authors write. Every function throws ContentError for a mistake.
+namespace bake::sound {
+
+/// An entry of a table of sounds.
+Recording MakeEffect(const Node& recipe);
+
+/// `file` is where the tune's text came from, under the content folder.
+Recording MakeTune(const std::string& abc, const std::string& file);
+
+Recording MakeNarration(const std::string& text, std::string_view voice);
+
+}  // namespace bake::sound

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace bake::sound {
+
+inline constexpr int kSampleRate = 44100;
+
+/// Sound in memory: interleaved samples with full scale at 1.
+struct Recording {
+    std::vector<float> samples;
+    int channels = 1;
+    int rate = kSampleRate;
+
+    size_t Frames() const { return samples.size() / channels; }
+    double Seconds() const { return static_cast<double>(Frames()) / rate; }
+    /// The index in `samples` of the frame nearest to a time.
+    size_t IndexAt(double seconds) const;
+};
+
+/// How loud each kind of clip is made, in decibels from full scale: music under effects, effects under speech.
+inline constexpr float kMusicLoudness = -26.0f;
+inline constexpr float kEffectLoudness = -20.0f;
+inline constexpr float kSpeechLoudness = -17.0f;
+
+/// In decibels from full scale. Throws ContentError for silence.
+float PeakDecibels(const Recording& recording);
+
+/// The mean power of the parts that sound, in decibels: pauses and tails do not count. Throws for silence.
+float Loudness(const Recording& recording);
+
+void Amplify(Recording& recording, float decibels);
+/// Takes out rumble below hearing, and any constant offset: some sampled instruments carry one.
+void RemoveRumble(Recording& recording);
+Recording ToMono(const Recording& recording);
+
+/// Adds `layer`, which has the same rate and channels, from the time `at`, and lengthens `mix` as needed.
+void MixIn(Recording& mix, const Recording& layer, double at);
+
+/// Cuts the inaudible end off, so that the clip stops "playing" when it is last heard.
+void TrimTail(Recording& recording);
+
+/// Makes a gapless loop of exactly `seconds`: whatever rings on past the end is added to the start.
+void FoldIntoLoop(Recording& recording, double seconds);
+
+/// Brings the recording to `loudness`, or as near as its peaks allow, and then changes it by the author's `offset`
+/// in decibels. Throws when The sound is silent. or would clip.
+void Level(Recording& recording, float loudness, float offset);
+
+}  // namespace bake::sound
