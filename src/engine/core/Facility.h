@@ -33,8 +33,9 @@ enum class Phase {
 class Facility : public Entity {
 public:
     virtual void Run(Phase /*phase*/) {}
-    /// These two come after the components have heard.
+    /// Comes after the components have heard.
     virtual void OnPause(bool /*paused*/) {}
+    /// Comes after the last scene was destroyed.
     virtual void OnQuit() {}
 };
 

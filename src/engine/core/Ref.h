@@ -49,15 +49,15 @@ public:
     /// Makes something, such as a copy of a material or a downloaded picture, that lives as long as this entity.
     template <std::derived_from<Entity> T, class... Args>
     T& Make(Args&&... args) {
-        return Keep(std::make_unique<T>(std::forward<Args>(args)...));
+        return Own(std::make_unique<T>(std::forward<Args>(args)...));
     }
     template <std::derived_from<Entity> T>
-    T& Keep(std::unique_ptr<T> made) {
+    T& Own(std::unique_ptr<T> made) {
         T& kept = *made;
         _kept.push_back(std::move(made));
         return kept;
     }
-    /// Frees early what Make or Keep gave. Anything else is ignored.
+    /// Frees early what Make or Own gave. Anything else is ignored.
     void Discard(const Entity* kept);
 
 protected:

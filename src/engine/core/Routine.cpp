@@ -62,10 +62,11 @@ public:
         task->Resume();
     }
 
-    void StopAllOf(const Entity& owner) {
+    template <class Condition>
+    void StopWhere(Condition holdsForOwner) {
         // By index, because the destructors of a stopped routine's locals may start others.
         for (std::size_t i = 0; i < _tasks.size(); ++i) {
-            if (_tasks[i]->owner == &owner) _tasks[i]->Stop();
+            if (_tasks[i]->IsRunning() && holdsForOwner(*_tasks[i]->owner)) _tasks[i]->Stop();
         }
     }
 
@@ -149,7 +150,13 @@ RoutineHandle StartRoutine(const Entity& owner, Routine routine) {
     return slot;
 }
 
-void StopRoutines(const Entity& owner) { Use<RoutineScheduler>().StopAllOf(owner); }
+void StopRoutines(const Entity& owner) {
+    Use<RoutineScheduler>().StopWhere([&owner](const Entity& each) { return &each == &owner; });
+}
+
+void StopRoutinesOfInactiveOwners() {
+    Use<RoutineScheduler>().StopWhere([](const Entity& each) { return !each.CanRunRoutines(); });
+}
 
 RoutineHandle After(const Entity& owner, Wait wait, std::function<void()> callback) {
     return StartRoutine(owner, CallAfter(std::move(wait), std::move(callback)));

@@ -124,6 +124,8 @@ private:
 /// deactivated; on an inactive one it does not start.
 RoutineHandle StartRoutine(const Entity& owner, Routine routine);
 void StopRoutines(const Entity& owner);
+/// For the engine, when it has deactivated objects.
+void StopRoutinesOfInactiveOwners();
 /// Calls back once after a wait, as a routine of `owner`.
 RoutineHandle After(const Entity& owner, Wait wait, std::function<void()> callback);
 

@@ -62,7 +62,7 @@ void Substitute(Node& node, const Node& values) {
 
 /// The writing out of one document.
 struct DocumentSet::Expansion {
-    const std::map<std::string, Node>& written;
+    const DocumentSet& set;
     /// The last part of the document's path, which is the parameter `asset`.
     std::string assetName;
     std::vector<std::string> chain;
@@ -83,6 +83,8 @@ struct DocumentSet::Expansion {
     }
 
     const Node& Written(const std::string& path, const Node& user) const {
+        const auto& written = set._written;
+        if (!written.contains(path) && set._addFileFor) set._addFileFor(path);
         if (const auto found = written.find(path); found != written.end()) return found->second;
         std::vector<std::string> known;
         for (const auto& entry : written) known.push_back(entry.first);
@@ -161,12 +163,13 @@ void DocumentSet::Add(const std::string& path, Node node) {
     _written.emplace(path, std::move(node));
 }
 
-std::vector<Document> DocumentSet::Expand(std::vector<std::string>& errors) const {
+std::vector<Document> DocumentSet::Expand(std::vector<std::string>& errors, const std::string& within) const {
     std::vector<Document> documents;
     for (const auto& [path, node] : _written) {
+        if (!within.empty() && path != within && !path.starts_with(within + "/")) continue;
         try {
             if (IsAbstract(node)) continue;
-            Expansion expansion{_written, path.substr(path.rfind('/') + 1)};
+            Expansion expansion{*this, path.substr(path.rfind('/') + 1)};
             documents.push_back({path, expansion.Apply(path, {}, node)});
         } catch (const ContentError& error) {
             errors.push_back(error.what());

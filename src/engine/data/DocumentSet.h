@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@ public:
     /// `path` is the file's path under the content folder, without its extension.
     void AddFile(const std::string& path, Node file);
 
-    /// Every document that is not abstract, written out in full, in order of path. One that holds a mistake is left
+    /// Lets a set that holds only some files add the one that a document turns out to extend.
+    void OnMissing(std::function<void(const std::string& path)> addFileFor) { _addFileFor = std::move(addFileFor); }
+
+    /// Every document at or under the path `within` that is not abstract, written out in full, in order of path. One that holds a mistake is left
     /// out, and the mistake added to `errors`.
-    std::vector<Document> Expand(std::vector<std::string>& errors) const;
+    std::vector<Document> Expand(std::vector<std::string>& errors, const std::string& within = {}) const;
 
 private:
     struct Expansion;
@@ -25,6 +29,7 @@ private:
     void Add(const std::string& path, Node node);
 
     std::map<std::string, Node> _written;
+    std::function<void(const std::string&)> _addFileFor;
 };
 
 }  // namespace engine

@@ -89,6 +89,17 @@ public:
     Source Where() const { return _source; }
     void SetSource(Source source) { _source = source; }
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// Runs `step`, and gives a mistake that comes out of it without a place the place of this node.
+    template <class Step>
+    auto Blame(Step step) const {
+        try {
+            return step();
+        } catch (const std::exception& error) {
+            const auto* mistake = dynamic_cast<const ContentError*>(&error);
+            if (mistake && mistake->HasSource()) throw;
+            Fail(error.what());
+        }
+    }
 
 private:
     Kind _kind = Kind::Null;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Player.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Instantiate.h"
+
+/// The real engine and the real content, with a data folder of its own and no scene loaded yet. The test fails if an
+/// error or an exception is logged that it did not take with TakeProblems. Positions are pixels from the top left.
+class GameTest : public testing::Test {
+protected:
+    using Object = engine::Object;
+    using Vec2 = engine::Vec2;
+    template <class T>
+    using Ref = engine::Ref<T>;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// Quits and starts again, with the same data folder and with `options` as they are now.
+    void Restart();
+    /// Loads the boot scene, as the game does.
+    void Boot();
+    /// Opens a scene as the driver's `open` does, and waits until it is there.
+    void Open(const std::string& scene);
+
+    /// Adds the assets of one YAML file under `path`. They can extend each other and the game's own.
+    void AddContent(const std::string& path, const std::string& yaml);
+    /// Instantiates a template that is written out here.
+    Ref<Object> Spawn(const std::string& yaml);
+
+    void Step(int frames = 1) { player->Step(frames); }
+    void Wait(float seconds);
+    /// Steps until the condition holds. False when it never did.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 20);
+    /// Until that scene is the active one and no change is under way.
+    [[nodiscard]] bool WaitForScene(const std::string& name, float seconds = 30);
+
+    void Tap(Vec2 pixel);
+    void Tap(const Object& object) { Tap(PixelOf(object)); }
+    void Tap(const engine::Component& component) { Tap(component.GetObject()); }
+    /// Finger 0 goes down and glides, and stays down until Release.
+    void Press(Vec2 pixel);
+    void Glide(Vec2 to, int frames = 20);
+    void Release();
+    void Drag(Vec2 from, Vec2 to, int frames = 20);
+
+    static Vec2 PixelOf(const Object& object) { return drive::Locate(object).Center(); }
+    static Vec2 PixelOf(const engine::Component& component) { return PixelOf(component.GetObject()); }
+    /// The first active object whose path ends with this, or empty.
+    static Ref<Object> Find(std::string_view pathEnd);
+    template <class T>
+    static Ref<T> Find() {
+        return engine::Scenes::FindFirst<T>();
+    }
+
+    /// Every line so far, of all levels.
+    std::vector<std::string> Logged();
+    /// The errors and exceptions since the last call.
+    std::vector<std::string> TakeProblems();
+
+    engine::RunOptions options;
+    std::optional<drive::Player> player;
+
+private:
+    void CollectLog();
+
+    Vec2 _finger;
+    int _spawned = 0;
+    std::vector<std::pair<std::string, std::string>> _addedFiles;
+    std::vector<std::string> _logged;
+    std::vector<std::string> _problems;
+};
