@@ -57,7 +57,8 @@ Json ToJson(const Node& node) {
 
 Json Described(const Object& object, const Component* component) {
     const Rect box = Locate(object);
-    const Json fields = component ? ToJson(component->Class().Show(dynamic_cast<const void*>(component))) : Json::object();
+    const Json fields =
+        component ? ToJson(component->Class().Show(dynamic_cast<const void*>(component))) : Json::object();
     return {{"path", object.Path()}, {"x", box.Center().x}, {"y", box.Center().y},
             {"w", box.Width()},      {"h", box.Height()},   {"world", {object.Position().x, object.Position().y}},
             {"fields", fields}};
@@ -68,8 +69,10 @@ Json Step(Player& player, Words& words) {
     words.End();
     player.Step(frames);
     Json log = Json::array();
-    for (const auto& [level, text] : Log::TakeRecorded()) log.push_back({{"level", Log::NameOf(level)}, {"text", text}});
-    return {{"frame", Time::Frame()}, {"scene", Scenes::Active()->Name()}, {"loading", player.IsLoading()}, {"log", log}};
+    for (const auto& [level, text] : Log::TakeRecorded())
+        log.push_back({{"level", Log::NameOf(level)}, {"text", text}});
+    return {
+        {"frame", Time::Frame()}, {"scene", Scenes::Active()->Name()}, {"loading", player.IsLoading()}, {"log", log}};
 }
 
 int Finger(Words& words, bool mustBeDown) {

@@ -7,7 +7,8 @@ using namespace engine;
 
 Ref<Object> FindByPath(std::string_view pathEnd) {
     for (const Ref<Object>& object : Scenes::ActiveObjects()) {
-        if (pathEnd.ends_with(object->Name()) && ("/" + object->Path()).ends_with(Format("/{}", pathEnd))) return object;
+        if (pathEnd.ends_with(object->Name()) && ("/" + object->Path()).ends_with(Format("/{}", pathEnd)))
+            return object;
     }
     return {};
 }

@@ -100,7 +100,8 @@ Ref<Entity> AssetLibrary::Require(std::string_view path, const RefKind& kind) {
     RequirePath(path);
     const DocumentPack::Entry& entry = *_byName.find(path)->second.front()->entry;
     throw ContentError(fmt::format("'{}' is {} and gives no {}.", path,
-                                   IsTemplate(entry) ? "a template" : "of class " + entry.className, ShortName(kind.type)));
+                                   IsTemplate(entry) ? "a template" : "of class " + entry.className,
+                                   ShortName(kind.type)));
 }
 
 std::vector<Ref<Entity>> AssetLibrary::Select(const RefKind& kind,

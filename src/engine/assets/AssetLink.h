@@ -29,7 +29,9 @@ private:
 
 template <class T>
 struct Codec<AssetLink<T>> {
-    static void Read(const Node& node, AssetLink<T>& link, ContentReader& reader) { link = AssetLink<T>(reader.Link(node)); }
+    static void Read(const Node& node, AssetLink<T>& link, ContentReader& reader) {
+        link = AssetLink<T>(reader.Link(node));
+    }
     static Node Show(const AssetLink<T>& link) { return link ? Node(link.Path()) : Node(); }
 };
 

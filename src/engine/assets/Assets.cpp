@@ -15,13 +15,15 @@ Ref<Entity> Assets::Find(std::string_view path, const RefKind& kind) { return Us
 bool Assets::Exists(std::string_view path) { return Use<AssetLibrary>().Has(path); }
 
 std::vector<Ref<Entity>> Assets::WithLabel(std::string_view label, const RefKind& kind) {
-    return Use<AssetLibrary>().Select(kind, [label](const auto& entry) { return std::ranges::count(entry.labels, label) > 0; });
+    return Use<AssetLibrary>().Select(
+        kind, [label](const auto& entry) { return std::ranges::count(entry.labels, label) > 0; });
 }
 
 std::vector<Ref<Entity>> Assets::InFolder(std::string_view folder, const RefKind& kind) {
     const std::string prefix = std::string(folder) + "/";
-    return Use<AssetLibrary>().Select(
-        kind, [&prefix](const auto& entry) { return entry.path.starts_with(prefix) || entry.alias.starts_with(prefix); });
+    return Use<AssetLibrary>().Select(kind, [&prefix](const auto& entry) {
+        return entry.path.starts_with(prefix) || entry.alias.starts_with(prefix);
+    });
 }
 
 std::filesystem::path Assets::FileOf(std::string_view relativePath) {

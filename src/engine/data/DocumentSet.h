@@ -19,8 +19,8 @@ public:
     /// Lets a set that holds only some files add the one that a document turns out to extend.
     void OnMissing(std::function<void(const std::string& path)> addFileFor) { _addFileFor = std::move(addFileFor); }
 
-    /// Every document at or under the path `within` that is not abstract, written out in full, in order of path. One that holds a mistake is left
-    /// out, and the mistake added to `errors`.
+    /// Every document at or under the path `within` that is not abstract, written out in full, in order of path. One
+    /// that holds a mistake is left out, and the mistake added to `errors`.
     std::vector<Document> Expand(std::vector<std::string>& errors, const std::string& within = {}) const;
 
 private:

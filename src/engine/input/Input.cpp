@@ -48,7 +48,8 @@ public:
     }
 
     Contact* Held(std::int64_t finger) {
-        const auto found = std::ranges::find_if(contacts, [&](const Contact& c) { return c.finger == finger && !c.ending; });
+        const auto found =
+            std::ranges::find_if(contacts, [&](const Contact& c) { return c.finger == finger && !c.ending; });
         return found == contacts.end() ? nullptr : &*found;
     }
 
@@ -76,7 +77,8 @@ private:
         const auto earlier = std::ranges::find(contacts, contact.finger, &Contact::finger);
         if (&*earlier != &contact) return;
         int id = 0;
-        while (std::ranges::any_of(contacts, [id](const Contact& each) { return each.seen && each.seen->id == id; })) ++id;
+        while (std::ranges::any_of(contacts, [id](const Contact& each) { return each.seen && each.seen->id == id; }))
+            ++id;
         contact.seen = Touch{id, TouchPhase::Began, contact.start};
     }
 };

@@ -87,7 +87,8 @@ void ObjectBuilder::Validate(const Part& part) {
 std::unique_ptr<Object> ObjectBuilder::Clone(const Object& original, CloneMap& map) {
     std::vector<std::pair<const Component*, Component*>> pairs;
     std::unique_ptr<Object> copy = CloneShape(original, map, pairs);
-    for (const auto& [from, to] : pairs) from->Class().Copy(dynamic_cast<const void*>(from), dynamic_cast<void*>(to), map);
+    for (const auto& [from, to] : pairs)
+        from->Class().Copy(dynamic_cast<const void*>(from), dynamic_cast<void*>(to), map);
     for (const auto& [from, to] : pairs) to->OnCopiedFrom(*from);
     return copy;
 }

@@ -9,8 +9,8 @@ namespace engine {
 class ObjectBuilder {
 public:
     static std::unique_ptr<Object> Empty(std::string name);
-    /// Gives `root` the pose, components and children that `node` describes. `onMade` runs when all of them exist and before any field is read, which is when templates that refer to
-    /// each other can first be found.
+    /// Gives `root` the pose, components and children that `node` describes. `onMade` runs when all of them exist and
+    /// before any field is read, which is when templates that refer to each other can first be found.
     static void Build(Object& root, const Node& node, const std::function<void()>& onMade = {});
     static std::unique_ptr<Object> Clone(const Object& original, CloneMap& map);
 

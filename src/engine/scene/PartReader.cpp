@@ -38,7 +38,8 @@ const Part* Follow(const Part* part, std::string_view path) {
         if (step == "..") {
             part = part->parent;
         } else if (step != ".") {
-            const auto child = std::ranges::find_if(part->children, [&](const Part& each) { return IsCalled(each, step); });
+            const auto child =
+                std::ranges::find_if(part->children, [&](const Part& each) { return IsCalled(each, step); });
             part = child == part->children.end() ? nullptr : &*child;
         }
     }
@@ -60,11 +61,13 @@ const Part* PartReader::FindPart(std::string_view path) const {
     if (path.empty() || path.starts_with('.')) return Follow(&_part, path);
     const std::string_view first = path.substr(0, path.find('/'));
     const std::string_view rest = path.substr(std::min(path.size(), first.size() + 1));
-    return SearchOutwards(_part, [&](const Part& each) { return IsCalled(each, first) ? Follow(&each, rest) : nullptr; });
+    return SearchOutwards(_part,
+                          [&](const Part& each) { return IsCalled(each, first) ? Follow(&each, rest) : nullptr; });
 }
 
 Ref<Entity> PartReader::Resolve(const Node& reference, const RefKind& kind) {
-    if (kind.isAsset || !reference.IsScalar() || reference.AsText().empty()) return AssetReader::Resolve(reference, kind);
+    if (kind.isAsset || !reference.IsScalar() || reference.AsText().empty())
+        return AssetReader::Resolve(reference, kind);
 
     const std::string_view text = reference.AsText();
     if (text == "^") {
@@ -96,7 +99,8 @@ void PartReader::FailUnknown(const Node& reference) const {
         names.push_back(each.object->Name());
         return nullptr;
     });
-    reference.Fail(fmt::format("There is no object '{}' here. {}", reference.AsText(), Suggest(reference.AsText(), names)));
+    reference.Fail(
+        fmt::format("There is no object '{}' here. {}", reference.AsText(), Suggest(reference.AsText(), names)));
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@ private:
     std::shared_ptr<State> _state;
 };
 
-/// The loaded scenes. Loads and unloads finish at the start of a later frame, in the order in which they were asked for.
+/// The loaded scenes. Loads and unloads finish at the start of a later frame, in the order in which they were asked
+/// for.
 class Scenes {
 public:
     /// A single load destroys every other scene before the new one's creation hooks, and becomes the active scene.

@@ -30,7 +30,8 @@ struct WrittenCall {
             if (!entry.IsNull()) arguments = entry.IsList() ? entry.AsList() : std::vector{entry};
         }
         const auto dot = name.find('.');
-        if (dot == std::string::npos) node.Fail("Write a call as Class.Operation, or {Class.Operation: [...], on: ...}.");
+        if (dot == std::string::npos)
+            node.Fail("Write a call as Class.Operation, or {Class.Operation: [...], on: ...}.");
         className = name.substr(0, dot);
         operationName = name.substr(dot + 1);
     }

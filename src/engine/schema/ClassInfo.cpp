@@ -25,7 +25,8 @@ Registry& Classes() {
 }  // namespace
 
 void ClassInfo::Register(const std::type_info& type, Getter get, std::string_view name) {
-    if (Classes().byType.emplace(type, get).second) Classes().byName.emplace(name.empty() ? ShortName(type) : name, get);
+    if (Classes().byType.emplace(type, get).second)
+        Classes().byName.emplace(name.empty() ? ShortName(type) : name, get);
 }
 
 const ClassInfo* ClassInfo::Find(std::string_view name) {
@@ -77,7 +78,8 @@ void ClassInfo::Read(const Node& node, void* instance, ContentReader& reader,
         found->field->type->read(entry, found->value, reader);
     }
     for (const auto& [field, value] : all) {
-        if (field->use != FieldInfo::Use::Required || (node.Find(field->name) && !field->type->isEmpty(value))) continue;
+        if (field->use != FieldInfo::Use::Required || (node.Find(field->name) && !field->type->isEmpty(value)))
+            continue;
         node.Fail(fmt::format("{} needs a value for '{}'.", name, field->name));
     }
 }

@@ -24,7 +24,8 @@ struct RefKind {
 
     template <class T>
     static const RefKind& Of() {
-        static const RefKind kind{typeid(T), [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; },
+        static const RefKind kind{typeid(T),
+                                  [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; },
                                   std::is_base_of_v<Asset, T>};
         return kind;
     }

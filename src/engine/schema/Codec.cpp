@@ -135,7 +135,8 @@ Node detail::KeyOf(const Node& entry) {
 }
 
 void detail::RequireCount(const Node& list, std::size_t count) {
-    if (list.AsList().size() != count) list.Fail(fmt::format("Expected a list of {}, found {}.", count, list.AsList().size()));
+    if (list.AsList().size() != count)
+        list.Fail(fmt::format("Expected a list of {}, found {}.", count, list.AsList().size()));
 }
 
 }  // namespace engine

@@ -43,12 +43,12 @@ T ReadValue(const Node& node, ContentReader& reader) {
 
 /// Vectors are lists, or one number for all parts; a Vec3 may leave z out. A Rect is [x, y, width, height] from its
 /// lower left corner. A Color is "#RRGGBB", "#RRGGBBAA", a list of 3 or 4 numbers, white, black or clear.
-#define ENGINE_PLAIN_CODEC(Type, Parse)                                                                 \
-    Type Parse(const Node& node);                                                                       \
-    template <>                                                                                         \
-    struct Codec<Type> {                                                                                \
+#define ENGINE_PLAIN_CODEC(Type, Parse)                                                                     \
+    Type Parse(const Node& node);                                                                           \
+    template <>                                                                                             \
+    struct Codec<Type> {                                                                                    \
         static void Read(const Node& node, Type& value, ContentReader& /*reader*/) { value = Parse(node); } \
-        static Node Show(const Type& value);                                                            \
+        static Node Show(const Type& value);                                                                \
     }
 ENGINE_PLAIN_CODEC(bool, ParseBool);
 ENGINE_PLAIN_CODEC(std::string, ParseText);
@@ -143,7 +143,8 @@ template <class Map, class Key, class Value>
 struct MapCodec {
     static void Read(const Node& node, Map& map, ContentReader& reader) {
         map.clear();
-        for (const Node& entry : node.AsMap()) Codec<Value>::Read(entry, map[ReadValue<Key>(KeyOf(entry), reader)], reader);
+        for (const Node& entry : node.AsMap())
+            Codec<Value>::Read(entry, map[ReadValue<Key>(KeyOf(entry), reader)], reader);
     }
     static void Copy(const Map& from, Map& to, const CloneMap& clones) {
         to.clear();

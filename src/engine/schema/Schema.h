@@ -25,7 +25,9 @@ bool IsEmptyValue(const void* value) {
 template <class M>
 inline constexpr FieldType kFieldType{
     [](const Node& node, void* value, ContentReader& reader) { Codec<M>::Read(node, *static_cast<M*>(value), reader); },
-    [](const void* from, void* to, const CloneMap& map) { CopyValue(*static_cast<const M*>(from), *static_cast<M*>(to), map); },
+    [](const void* from, void* to, const CloneMap& map) {
+        CopyValue(*static_cast<const M*>(from), *static_cast<M*>(to), map);
+    },
     [](const void* value) -> Node { return Codec<M>::Show(*static_cast<const M*>(value)); },
     IsEmptyValue<M>,
 };
@@ -51,17 +53,17 @@ public:
 
     /// Content may set it, and a clone takes it over.
     template <class M, class Class>
-    Schema& Field(std::string name, M Class::*member) {
+    Schema& Field(std::string name, M Class::* member) {
         return Add<M>(std::move(name), member, FieldInfo::Use::Optional);
     }
     /// Content must set it, and not to nothing.
     template <class M, class Class>
-    Schema& Required(std::string name, M Class::*member) {
+    Schema& Required(std::string name, M Class::* member) {
         return Add<M>(std::move(name), member, FieldInfo::Use::Required);
     }
     /// Run-time state that only the driver's `find` reads.
     template <class M, class Class>
-    Schema& Shown(std::string name, M Class::*member) {
+    Schema& Shown(std::string name, M Class::* member) {
         return Add<M>(std::move(name), member, FieldInfo::Use::ShownOnly);
     }
     /// Lets content write this one field's value in place of the whole map.
@@ -98,11 +100,12 @@ public:
 
 private:
     template <class M>
-    Schema& Add(std::string name, M T::*member, FieldInfo::Use use) {
+    Schema& Add(std::string name, M T::* member, FieldInfo::Use use) {
         const auto locate = [](void* self, std::ptrdiff_t bits) -> void* {
             return &(static_cast<T*>(self)->*std::bit_cast<M T::*>(bits));
         };
-        _info.fields.push_back({std::move(name), use, &detail::kFieldType<M>, std::bit_cast<std::ptrdiff_t>(member), locate});
+        _info.fields.push_back(
+            {std::move(name), use, &detail::kFieldType<M>, std::bit_cast<std::ptrdiff_t>(member), locate});
         return *this;
     }
     Schema& Add(OperationInfo operation) {
