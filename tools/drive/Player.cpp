@@ -3,16 +3,18 @@
 #include <chrono>
 
 #include "engine/input/Input.h"
+#include "engine/render/Stage.h"
 
 namespace drive {
 
 using namespace engine;
 
-Player::Player(RunOptions options, bool drawEveryFrame) : _drawsEveryFrame(drawEveryFrame) {
+Player::Player(RunOptions options, bool drawEveryFrame) {
     options.headless = true;
     options.seed = options.seed.value_or(1);
     Log::SetRecording(true);
     _application.emplace(std::move(options));
+    Use<Stage>().SetAlwaysRasterise(drawEveryFrame);
 }
 
 Player::~Player() {
@@ -33,13 +35,15 @@ void Player::Down(int finger, Vec2 pixel) { InputFeed::Down(finger, Screen::From
 void Player::Move(int finger, Vec2 pixel) { InputFeed::Move(finger, Screen::FromWindow(pixel)); }
 void Player::Up(int finger) { InputFeed::Up(finger); }
 
-void Player::Shot(const std::filesystem::path& /*file*/) { throw std::runtime_error("There is no renderer yet."); }
+void Player::Shot(const std::filesystem::path& file) { Use<Stage>().Capture().SavePng(file); }
 
 void Player::Sound(const std::filesystem::path& /*file*/) { throw std::runtime_error("There is no audio yet."); }
 
 Player::Stats Player::TakeStats() {
     return {.frameMilliseconds = std::exchange(_frameMilliseconds, {}),
-            .objects = static_cast<int>(Scenes::ActiveObjects().size())};
+            .drawCalls = Use<Stage>().DrawCalls(),
+            .objects = static_cast<int>(Scenes::ActiveObjects().size()),
+            .textureMegabytes = static_cast<float>(Use<Stage>().TextureBytes()) / (1 << 20)};
 }
 
 }  // namespace drive

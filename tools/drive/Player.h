@@ -49,7 +49,6 @@ public:
 
 private:
     std::optional<engine::Application> _application;
-    [[maybe_unused]] bool _drawsEveryFrame;
     std::vector<float> _frameMilliseconds;
 };
 

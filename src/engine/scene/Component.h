@@ -19,6 +19,8 @@ public:
     Object& GetObject() const { return *_object; }
     const ClassInfo& Class() const { return *_class; }
     std::string Label() const override;
+    /// Higher for a component that was made later.
+    std::uint64_t Serial() const { return _serial; }
 
     bool IsEnabled() const { return _isEnabled; }
     /// A disabled component gets no per-frame hooks, but still hears events and keeps its routines.

@@ -1,0 +1,55 @@
+#include "engine/platform/RealTime.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void PauseWhileHidden(Application& application, Window& window) {
+    application.SetPaused(true);
+    while (window.IsHidden() && !Application::IsQuitRequested()) {
+        window.WaitForEvent();
+        window.PollEvents();
+    }
+    application.SetPaused(false);
+}
+
+void RunFrames(Application& application, Window& window) {
+    FrameClock clock;
+    Clock::time_point last = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        window.PollEvents();
+        if (window.IsHidden()) PauseWhileHidden(application, window);
+
+        const Clock::time_point now = Clock::now();
+        const int frames = clock.Advance(now - std::exchange(last, now));
+        for (int frame = 0; frame < frames; ++frame) application.RunFrame();
+        if (frames > 0) {
+            window.Present();
+        } else {
+            std::this_thread::sleep_for(clock.UntilNextFrame());
+        }
+    }
+}
+
+}  // namespace
+
+void RunInWindow(const std::string& title, const RunOptions& options) {
+    // Declared first, because the application's textures live in the window's context.
+    std::optional<Window> window;
+    Application application(options);
+    window.emplace(title, options.windowSize, options.fullscreen);
+    application.Boot();
+    RunFrames(application, *window);
+}
+
+}  // namespace engine
