@@ -1,0 +1,42 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/Mix.h"
+#include "engine/core/Facility.h"
+
+namespace engine {
+
+class AudioOutput;
+class AudioSource;
+
+/// Keeps the time of every playing source, and sends them to the speakers when there are any. While nobody listens,
+/// no sound file is read.
+class AudioSystem : public Facility {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    /// For a headless run: the mix since the last call. The first call starts the recording, and so returns nothing.
+    Mix TakeMix();
+
+    void Run(Phase phase) override;
+    void OnPause(bool paused) override;
+
+private:
+    friend class AudioSource;
+
+    void Track(AudioSource& source);
+    void AdoptSpeakers();
+    void RecordFrame();
+
+    std::vector<Ref<AudioSource>> _sources;
+    std::future<std::unique_ptr<AudioOutput>> _openingSpeakers;
+    std::unique_ptr<AudioOutput> _output;
+    std::optional<Mix> _recording;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A stretch of what the player would have heard.
+struct Mix {
+    static constexpr int kRate = 44100;
+    static constexpr int kChannels = 2;
+
+    /// Left and right in turn, with full scale at 1.
+    std::vector<float> samples;
+
+    /// The bytes of a 16-bit WAV file.
+    std::string ToWav() const;
+};
+
+}  // namespace engine
