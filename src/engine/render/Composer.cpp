@@ -76,7 +76,7 @@ void Composer::PaintWorld(const Roster& roster, Painter& painter) {
     _masks.clear();
     for (Renderer* renderer : roster.renderers) {
         Guard(renderer, [&] {
-            if (renderer->IsOverlay() || !painter.Sees(renderer->Bounds().Grown(kOutlineAllowance))) return;
+            if (renderer->IsOverlay() || !painter.Sees(renderer->CullingBounds().Grown(kOutlineAllowance))) return;
             _chosen.push_back(renderer);
         });
     }

@@ -37,6 +37,8 @@ public:
 
     /// The box round all that it draws, in the world, as of this moment.
     virtual Rect Bounds() const = 0;
+    /// The box by which it is left out when out of view, for those that know a cheaper one than `Bounds`.
+    virtual Rect CullingBounds() const { return Bounds(); }
     /// Paints in world coordinates. The painter comes set up with the tint, material and masks.
     virtual void Draw(Painter& painter) = 0;
     /// An overlay is drawn over the whole world, unlit, by its order, and paints in screen coordinates (1080 high, from
