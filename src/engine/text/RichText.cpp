@@ -16,8 +16,8 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"black", "#000000"},  {"white", "#FFFFFF"},  {"red", "#FF0000"},    {"green", "#00FF00"},
-    {"blue", "#0000FF"},   {"yellow", "#FFFF00"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
+    {"black", "#000000"}, {"white", "#FFFFFF"},  {"red", "#FF0000"},    {"green", "#00FF00"},
+    {"blue", "#0000FF"},  {"yellow", "#FFFF00"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
 };
 
 std::optional<Color> ReadColor(std::string_view value) {
@@ -131,7 +131,7 @@ private:
     OpenTags<bool> _bold, _italic, _underline;
 };
 
-} // namespace
+}  // namespace
 
 RichText ParseRichText(std::string_view markup, float baseSize) { return Parser(baseSize).Parse(markup); }
 
@@ -143,4 +143,4 @@ RichText ParsePlainText(std::string_view text) {
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ RichText ParseRichText(std::string_view markup, float baseSize);
 /// Reads UTF-8 and takes no notice of tags: for what a player typed.
 RichText ParsePlainText(std::string_view text);
 
-} // namespace engine
+}  // namespace engine

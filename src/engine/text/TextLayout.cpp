@@ -153,10 +153,10 @@ private:
     std::vector<float> _advances;
 };
 
-} // namespace
+}  // namespace
 
 TextLayout LayOutText(const RichText& text, const Typeface& typeface, const TextSetting& setting, const Rect& box) {
     return Typesetter(text, typeface, setting, box).Set();
 }
 
-} // namespace engine
+}  // namespace engine

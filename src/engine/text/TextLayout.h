@@ -45,4 +45,4 @@ struct TextLayout {
 /// Capitals and digits sit in the exact middle of their line, so that a label looks centred on its button.
 TextLayout LayOutText(const RichText& text, const Typeface& typeface, const TextSetting& setting, const Rect& box);
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,8 @@ GlyphBitmap Render(FT_Glyph& glyph) {
     }
     const auto* rendered = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const FT_Bitmap& source = rendered->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), rendered->left, rendered->top, {}};
+    GlyphBitmap bitmap{
+        static_cast<int>(source.width), static_cast<int>(source.rows), rendered->left, rendered->top, {}};
     for (int y = 0; y < bitmap.height; ++y) {
         const unsigned char* row = source.buffer + y * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
@@ -42,7 +43,7 @@ void Overlay(GlyphBitmap& bottom, const GlyphBitmap& top) {
     }
 }
 
-} // namespace
+}  // namespace
 
 struct Typeface::Library {
     FT_Library handle = nullptr;
@@ -114,4 +115,4 @@ GlyphBitmap Typeface::Rasterise(char32_t codePoint, int pixelSize, float growth)
     return bitmap;
 }
 
-} // namespace engine
+}  // namespace engine

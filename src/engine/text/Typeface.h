@@ -40,4 +40,4 @@ private:
     std::unique_ptr<Library> _library;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,7 @@ bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0
 
 bool IsSurrogate(char32_t value) { return value >= 0xD800 && value <= 0xDFFF; }
 
-} // namespace
+}  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
     const auto lead = static_cast<unsigned char>(text[offset++]);
@@ -54,4 +54,4 @@ void RemoveLastCodePoint(std::string& text) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ std::size_t CountCodePoints(std::string_view text);
 /// Removes the last character, however many bytes it takes. An empty text stays empty.
 void RemoveLastCodePoint(std::string& text);
 
-} // namespace engine
+}  // namespace engine

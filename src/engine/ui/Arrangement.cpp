@@ -26,7 +26,7 @@ GridShape ShapeOf(int count, const GridRule& rule, float width) {
     return {std::min(count, columns), DivideRoundingUp(count, columns)};
 }
 
-} // namespace
+}  // namespace
 
 Vec2 MeasureLine(std::span<const LineItem> items, const LineRule& rule) {
     const int along = IndexOf(rule.axis);
@@ -89,4 +89,4 @@ std::vector<Rect> ArrangeGrid(int count, const GridRule& rule, const Rect& area)
     return cells;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
 #include <span>
@@ -11,6 +12,7 @@
 namespace engine {
 
 enum class Axis { Horizontal, Vertical };
+ENGINE_ENUM(Axis, Horizontal, Vertical);
 
 /// The index of an axis in a vector.
 constexpr int IndexOf(Axis axis) { return static_cast<int>(axis); }
@@ -47,4 +49,4 @@ struct GridRule {
 Vec2 MeasureGrid(int count, const GridRule& rule, float width);
 std::vector<Rect> ArrangeGrid(int count, const GridRule& rule, const Rect& area);
 
-} // namespace engine
+}  // namespace engine
