@@ -1,0 +1,50 @@
+#pragma once
+
+#include "houses/dropping/DefaultDropStrategy.h"
+
+namespace mimsy {
+
+class ITrash;
+class ItemDropHandler;
+class ItemStorageHandler;
+struct Surface;
+
+/// A prop goes into a trash can, onto the surface of a storage, or onto a zone. Let go anywhere else, it falls to the
+/// floor.
+class PropDropStrategy : public DefaultDropStrategy {
+public:
+    explicit PropDropStrategy(ItemDropHandler& handler);
+
+    void OnBeginDrag() override;
+    void Drop() override;
+    bool FindPossiblePlacements(Hits hits) override;
+    void CheckPlacement() override { UpdateTrashHover(); }
+
+    /// Aims the prop at a surface of that storage, straight below or above where it is.
+    void FindAndSetStorage(ItemStorageHandler& storage, const Surface* surface);
+    bool IsTargetingStorage() const;
+    /// Puts the prop into the handler's current storage, if it has one, without moving it.
+    void AddToStorage(bool triggerEvent);
+    void SetParentAndRenderLayer();
+    /// Makes it draw as a loose item again.
+    void RemoveStorageFurnitureLayer();
+
+    /// The trash can under the finger that holds the prop, or empty.
+    engine::Ref<ITrash> TryGetTrashUnderMouse() const;
+    void UpdateTrashHover();
+
+private:
+    bool FindStorage(Hits hits);
+    bool CanBeStoredIn(const ItemStorageHandler& storage) const;
+    bool TryThrowAway();
+    void Place();
+    void Fall();
+    bool FindZoneNearby();
+
+    ItemDropHandler& _item;
+    /// In the storage's own space.
+    engine::Vec3 _lastValidatedStoragePlacement;
+    engine::Ref<ITrash> _currentTrashHover;
+};
+
+}  // namespace mimsy
