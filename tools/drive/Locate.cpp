@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 Rect WorldToPixels(const Rect& box) {
     return Rect::FromCorner(WorldToPixel(box.min), {}).Including(WorldToPixel(box.max));
+}
+
+/// The first of the object's colliders that can be hit, in the world.
+std::optional<Rect> ColliderOf(const Object& object) {
+    for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+        if (collider->IsActiveAndEnabled() && !collider->Shape().IsEmpty()) return collider->Bounds();
+    }
+    return std::nullopt;
 }
 
 /// The object's own picture, or else all those below it, in the world.
@@ -41,6 +50,7 @@ Vec2 WorldToPixel(Vec2 world) {
 }
 
 Rect Locate(const Object& object) {
+    if (const auto box = ColliderOf(object)) return WorldToPixels(*box);
     return WorldToPixels(PictureOf(object).value_or(Rect::FromCenter(object.Position(), {})));
 }
 

@@ -10,11 +10,6 @@ namespace {
 constexpr Color kSolidColor = Color::Hex(0x12b85a);
 constexpr Color kTriggerColor = Color::Hex(0xff8a00);
 
-std::uint64_t NextSerial() {
-    static std::uint64_t count = 0;
-    return ++count;
-}
-
 }  // namespace
 
 void Collider::Describe(Schema<Collider>& schema) {
@@ -22,8 +17,6 @@ void Collider::Describe(Schema<Collider>& schema) {
     schema.Field("friction", &Collider::_friction).Field("bounciness", &Collider::_bounciness);
     schema.Field("pressThrough", &Collider::_pressThrough);
 }
-
-Collider::Collider() : _serial(NextSerial()) { WatchPose(); }
 
 void Collider::SetOffset(Vec2 offset) {
     _offset = offset;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/physics/Figure.h"
@@ -17,7 +16,7 @@ class Collider : public Component, public DebugDrawing {
 public:
     static void Describe(Schema<Collider>& schema);
 
-    Collider();
+    Collider() { WatchPose(); }
 
     /// Moves the shape in the object's own space.
     Vec2 Offset() const { return _offset; }
@@ -53,8 +52,6 @@ public:
     bool Contains(Vec2 point) const;
     bool Overlaps(const Collider& other) const;
 
-    /// Rises in order of creation.
-    std::uint64_t Serial() const { return _serial; }
     /// Rises whenever the collider itself is changed.
     unsigned Revision() const { return _revision; }
 
@@ -75,7 +72,6 @@ private:
     float _bounciness = 0.0f;
     bool _pressThrough = false;
 
-    std::uint64_t _serial;
     unsigned _revision = 0;
     mutable Figure _shape;
     mutable std::optional<Affine> _shapedFor;
