@@ -145,6 +145,8 @@ struct Affine {
     /// The box round a transformed box.
     Rect Bounds(const Rect& box) const;
     float Determinant() const { return Cross(x, y); }
+    /// The one scale that changes areas as much as this transform does.
+    float MeanScale() const { return std::sqrt(std::abs(Determinant())); }
     /// A transform that flattens the plane has no inverse: the result then maps everything to zero.
     Affine Inverse() const;
 
