@@ -121,8 +121,10 @@ TEST_F(PictureStage, ShadesTheLowerRightOfAnyBaseAndClipsMarkingsToIt) {
         {"plain", "<rect x='-40' y='-90' width='80' height='80' fill='#F00'/>"},
         {"stroked", "<path d='M-30,-80 H30 V-20 H-30 Z' fill='#F00' data-round='20'/>"},
         {"joined", "<g fill='#F00'><path d='M-40,-90 H10 V-10 H-40 Z'/><path d='M-10,-90 H40 V-10 H-10 Z'/></g>"}};
+    // One is large enough to be drawn in tiles.
     for (const auto& [name, base] : bases) {
-        Draw(name, "<g data-shade=''>" + base + "<rect x='-50' y='-60' width='100' height='10' fill='#00F'/></g>");
+        Draw(name, "<g data-shade=''>" + base + "<rect x='-50' y='-60' width='100' height='10' fill='#00F'/></g>",
+ name == "stroked" ? "data-density='8'" : "");
     }
     Bake();
 

@@ -20,6 +20,7 @@ struct Box {
     double Right() const { return x + width; }
     double Bottom() const { return y + height; }
     bool Empty() const { return width <= 0 || height <= 0; }
+    bool Overlaps(const Box& o) const { return x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom(); }
     Box Grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Box Scaled(double factor) const { return {x * factor, y * factor, width * factor, height * factor}; }
 };

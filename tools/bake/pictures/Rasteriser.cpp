@@ -18,6 +18,7 @@ namespace {
 /// The largest texture that every device takes.
 constexpr int kLongestSide = 4096;
 constexpr int kClearMargin = 2;
+constexpr int kTileSide = 384;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -44,25 +45,42 @@ Handle Load(svg::Element content, const Box& area, svg::Element source) {
     return handle;
 }
 
-/// A box that holds all the ink, in units of the drawing.
-Box Measure(svg::Element content, svg::Element source) {
-    pugi::xml_document document;
-    const svg::Element bare = document.append_copy(content);
-    const std::vector<svg::Element> elements = svg::Subtree(bare);
-    for (svg::Element element : elements | std::views::reverse) {
-        for (const char* layered : {"opacity", "mask", "clip-path"}) element.remove_attribute(layered);
-        if (element.attribute(kInsideBase)) svg::Remove(element);
+/// Finds the boxes that hold the ink of a drawing and of its elements, in units of the drawing.
+class InkGauge {
+public:
+    InkGauge(svg::Element content, svg::Element source) : _source(source) {
+        pugi::xml_document document;
+        const svg::Element bare = document.append_copy(content);
+        const std::vector<svg::Element> elements = svg::Subtree(bare);
+        for (svg::Element element : elements | std::views::reverse) {
+            for (const char* layered : {"opacity", "mask", "clip-path"}) element.remove_attribute(layered);
+            if (element.attribute(kInsideBase)) svg::Remove(element);
+        }
+        _handle = Load(bare, {0, 0, kSide, kSide}, source);
     }
 
-    constexpr double kSide = 100;
-    const RsvgRectangle viewport{0, 0, kSide, kSide};
-    RsvgRectangle ink{}, logical{};
-    GError* error = nullptr;
-    const Handle handle = Load(bare, {0, 0, kSide, kSide}, source);
-    rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical, &error);
-    FailIf(error, source);
-    return {ink.x, ink.y, ink.width, ink.height};
-}
+    Box OfAll() const { return Measure(nullptr); }
+    /// Empty for what cannot be measured.
+    Box Of(svg::Element element) const {
+        const std::string link = fmt::format("#{}", element.attribute("id").value());
+        return rsvg_handle_has_sub(_handle.get(), link.c_str()) ? Measure(link.c_str()) : Box{};
+    }
+
+private:
+    static constexpr double kSide = 100;
+
+    Box Measure(const char* link) const {
+        const RsvgRectangle viewport{0, 0, kSide, kSide};
+        RsvgRectangle ink{}, logical{};
+        GError* error = nullptr;
+        rsvg_handle_get_geometry_for_layer(_handle.get(), link, &viewport, &ink, &logical, &error);
+        FailIf(error, _source);
+        return {ink.x, ink.y, ink.width, ink.height};
+    }
+
+    svg::Element _source;
+    Handle _handle{nullptr, g_object_unref};
+};
 
 void Render(RsvgHandle* handle, engine::Bitmap& pixels, svg::Element source) {
     const int width = pixels.Width(), height = pixels.Height();
@@ -79,6 +97,41 @@ void Render(RsvgHandle* handle, engine::Bitmap& pixels, svg::Element source) {
     // Cairo keeps blue first.
     for (engine::Pixel& pixel : std::span(pixels.Data(), static_cast<size_t>(width) * height)) {
         std::swap(pixel.r, pixel.b);
+    }
+}
+
+/// The masked groups of shaded shapes, each with the box round its base.
+std::vector<std::pair<svg::Element, Box>> MeasureMaskedGroups(svg::Element content, svg::Element source) {
+    std::vector<std::pair<svg::Element, Box>> groups;
+    for (svg::Element group : svg::Marked(content, kInsideBase)) {
+        if (!group.attribute("mask")) continue;
+        svg::SetDefault(group.parent(), "id", fmt::format("masked{}", groups.size()));
+        groups.emplace_back(group, Box{});
+    }
+    if (groups.empty()) return groups;
+    const InkGauge gauge(content, source);
+    for (auto& [group, box] : groups) box = gauge.Of(group.parent());
+    return groups;
+}
+
+/// Each mask costs several layers as large as the picture, however small its shape. So a large picture with masks is
+/// drawn in tiles, each without the masks that lie elsewhere.
+void RenderInTiles(svg::Element content, Raster& raster, svg::Element source) {
+    const int width = raster.pixels.Width(), height = raster.pixels.Height();
+    const bool isLarge = width * height > 2 * kTileSide * kTileSide;
+    const auto masked = isLarge ? MeasureMaskedGroups(content, source) : std::vector<std::pair<svg::Element, Box>>{};
+    if (masked.empty()) return Render(Load(content, raster.area, source).get(), raster.pixels, source);
+
+    for (int y = 0; y < height; y += kTileSide) {
+        for (int x = 0; x < width; x += kTileSide) {
+            const Box area = raster.ToDrawing(Box{1.0 * x, 1.0 * y, kTileSide, kTileSide});
+            for (const auto& [group, box] : masked) {
+                svg::Set(group, "display", box.Empty() || box.Grown(1).Overlaps(area) ? "inline" : "none");
+            }
+            engine::Bitmap tile(kTileSide, kTileSide);
+            Render(Load(content, area, source).get(), tile, source);
+            raster.pixels.Paste(tile, x, y);
+        }
     }
 }
 
@@ -116,12 +169,12 @@ Raster Rasterise(svg::Element content, const Box& area, double density, svg::Ele
                               width, height, kLongestSide));
     }
     Raster raster{engine::Bitmap(static_cast<int>(width), static_cast<int>(height)), area};
-    Render(Load(content, area, source).get(), raster.pixels, source);
+    RenderInTiles(content, raster, source);
     return raster;
 }
 
 Raster RasteriseTrimmed(svg::Element content, double density, svg::Element source) {
-    const Box ink = Measure(content, source);
+    const Box ink = InkGauge(content, source).OfAll();
     if (ink.Empty()) return {};
     const Box pixelGrid = RoundedOutwards(ink.Scaled(density).Grown(kClearMargin));
     const Raster loose = Rasterise(content, pixelGrid.Scaled(1 / density), density, source);
