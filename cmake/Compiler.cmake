@@ -17,7 +17,7 @@ add_link_options(-fuse-ld=mold -Wl,--as-needed)
 find_program(CCACHE ccache)
 if(CCACHE)
     # What ccache needs in order to cache files that use a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

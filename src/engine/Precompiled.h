@@ -24,3 +24,13 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+// What nearly every component includes. A change to these rebuilds everything anyway.
+#include "engine/assets/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"

@@ -44,7 +44,7 @@ void ButtonRender::OnValidate() {
 void ButtonRender::OnCreate() {
     FindParts();
     RestScale();
-    if (_button) _button->OnClick.Subscribe(*this, &ButtonRender::Click);
+    if (_button) _button->onClick.Subscribe(*this, &ButtonRender::Click);
 }
 
 void ButtonRender::FindParts() {
