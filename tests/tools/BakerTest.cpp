@@ -35,7 +35,8 @@ TEST_F(BakerTest, OnlyWhatChangedIsBakedAgainAndLeftoversGo) {
     EXPECT_FALSE(fs::exists(baked / "c.txt"));
 
     WriteFile(project / "content/a.txt", "bad");
-    for (int again = 0; again < 2; ++again) EXPECT_THAT(bake().errors, testing::ElementsAre("content/a.txt:3: No good."));
+    for (int again = 0; again < 2; ++again)
+        EXPECT_THAT(bake().errors, testing::ElementsAre("content/a.txt:3: No good."));
     EXPECT_THAT(BakeContent(project, project / "content", {}).errors, testing::SizeIs(1));
     EXPECT_TRUE(fs::exists(project / "content/b.txt"));
 }

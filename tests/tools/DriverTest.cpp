@@ -17,8 +17,9 @@ TEST_F(DriverTest, FindShowsSubclassesWithTheirFields) {
 }
 
 TEST_F(DriverTest, ABadCommandAnswersAnErrorAndChangesNothing) {
-    for (const char* line : {"", "jump", "step", "step -1", "step 2x", "step 1 2", "down 0 1", "down 0 1 2 3", "up 0",
-                             "move 0 1 2", "find Nobody", "open Nowhere", "play Nothing", "shot /no/such/folder/a.png"}) {
+    for (const char* line :
+         {"", "jump", "step", "step -1", "step 2x", "step 1 2", "down 0 1", "down 0 1 2 3", "up 0", "move 0 1 2",
+          "find Nobody", "open Nowhere", "play Nothing", "shot /no/such/folder/a.png"}) {
         EXPECT_THAT(Answer(*player, line), StartsWith(R"({"error":)")) << line;
     }
     engine::Log::Warning("careful");

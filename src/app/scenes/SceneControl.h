@@ -16,8 +16,8 @@ namespace mimsy {
 /// The one road between scenes. It covers the screen, blocks input meanwhile and remembers the way back. It lives on
 /// the main object, and its first child is the canvas on which it shows its covers.
 ///
-/// One change runs at a time. Until the old scene is gone, further requests are dropped, since they are a child's second
-/// tap; one from the arriving scene runs afterwards.
+/// One change runs at a time. Until the old scene is gone, further requests are dropped, since they are a child's
+/// second tap; one from the arriving scene runs afterwards.
 class SceneControl : public engine::Component {
 public:
     static void Describe(engine::Schema<SceneControl>& schema);

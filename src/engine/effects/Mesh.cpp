@@ -2,7 +2,6 @@
 
 #include <map>
 
-
 namespace engine {
 namespace {
 
@@ -21,7 +20,9 @@ void Check(const MeshShape& shape) {
 ENGINE_REGISTER(Mesh);
 
 void MeshShape::Describe(Schema<MeshShape>& schema) {
-    schema.Field("vertices", &MeshShape::vertices).Field("uvs", &MeshShape::uvs).Field("triangles", &MeshShape::triangles);
+    schema.Field("vertices", &MeshShape::vertices)
+        .Field("uvs", &MeshShape::uvs)
+        .Field("triangles", &MeshShape::triangles);
 }
 
 void Mesh::Describe(Schema<Mesh>& schema) { schema.Extends<Renderer>().Field("shape", &Mesh::_shape); }
@@ -85,8 +86,9 @@ void Mesh::AddFringe(const RimEdge& edge, float pixel) {
     const float side = Sign(Cross(along, _drawnVertices[edge.opposite].position - from.position));
     const Vec2 outward = Vec2(along.y, -along.x) * (side * pixel);
     const auto first = static_cast<std::uint32_t>(_drawnVertices.size());
-    _drawnVertices.insert(_drawnVertices.end(), {from, to, {to.position + outward, to.uv, Color::Clear()},
-                                                 {from.position + outward, from.uv, Color::Clear()}});
+    _drawnVertices.insert(
+        _drawnVertices.end(),
+        {from, to, {to.position + outward, to.uv, Color::Clear()}, {from.position + outward, from.uv, Color::Clear()}});
     _drawnIndices.insert(_drawnIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 

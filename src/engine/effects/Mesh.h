@@ -11,8 +11,8 @@ struct MeshShape {
     static void Describe(Schema<MeshShape>& schema);
 
     std::vector<Vec2> vertices;
-    /// Where each vertex lies in the picture, which repeats outside 0..1. Without any, the picture is laid on at its own
-    /// size.
+    /// Where each vertex lies in the picture, which repeats outside 0..1. Without any, the picture is laid on at its
+    /// own size.
     std::vector<Vec2> uvs;
     /// Three vertex numbers for each triangle, in either winding.
     std::vector<int> triangles;

@@ -81,13 +81,15 @@ void Particles::Emit(int count) {
 }
 
 bool Particles::IsPlaying() const {
-    return std::ranges::any_of(Family(), [](const Ref<Particles>& each) { return !each->_isStopped && each->IsBusy(); });
+    return std::ranges::any_of(Family(),
+                               [](const Ref<Particles>& each) { return !each->_isStopped && each->IsBusy(); });
 }
 
 Rect Particles::Bounds() const {
     if (_living.empty()) return Rect::FromCenter(GetObject().ToWorld().origin, {});
     Rect box = Rect::FromCenter(_living.front().position, {});
-    for (const Particle& each : _living) box = box.Including(Rect::FromCenter(each.position, Vec2(2 * _style.Reach(each))));
+    for (const Particle& each : _living)
+        box = box.Including(Rect::FromCenter(each.position, Vec2(2 * _style.Reach(each))));
     return ToWorld().Bounds(box);
 }
 
@@ -186,7 +188,8 @@ Ref<Object> Particles::FindHit(Vec2 from, Vec2 to) const {
     if (!_hits) return nullptr;
     for (const physics::RayHit& hit : physics::CastRayAll(from, to - from, Distance(from, to))) {
         Object& object = hit.collider->GetObject();
-        const bool stops = object.GetComponent<ParticleListener>() || std::ranges::count(_hitLayers, hit.collider->Layer()) > 0;
+        const bool stops =
+            object.GetComponent<ParticleListener>() || std::ranges::count(_hitLayers, hit.collider->Layer()) > 0;
         if (stops && !GetObject().IsWithin(object)) return &object;
     }
     return nullptr;

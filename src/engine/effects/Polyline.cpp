@@ -1,6 +1,5 @@
 #include "engine/effects/Polyline.h"
 
-
 namespace engine {
 
 ENGINE_REGISTER(Polyline);
@@ -27,7 +26,8 @@ void Polyline::Draw(Painter& painter) { PaintRibbon(painter, InWorld(), _cap, *S
 std::vector<RibbonPoint> Polyline::InWorld() const {
     const Affine toWorld = _inWorld ? Affine{} : GetObject().ToWorld();
     std::vector<float> travelled(_points.size());
-    for (std::size_t i = 1; i < _points.size(); ++i) travelled[i] = travelled[i - 1] + Distance(_points[i - 1], _points[i]);
+    for (std::size_t i = 1; i < _points.size(); ++i)
+        travelled[i] = travelled[i - 1] + Distance(_points[i - 1], _points[i]);
 
     std::vector<RibbonPoint> ribbon;
     for (std::size_t i = 0; i < _points.size(); ++i) {

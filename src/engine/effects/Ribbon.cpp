@@ -111,7 +111,8 @@ std::vector<RibbonPoint> WithoutRepeats(std::span<const RibbonPoint> points, flo
 
 Rect BoundsOf(std::span<const RibbonPoint> points, Vec2 fallback) {
     Rect bounds = Rect::FromCenter(points.empty() ? fallback : points.front().position, {});
-    for (const RibbonPoint& point : points) bounds = bounds.Including(Rect::FromCenter(point.position, Vec2(point.width)));
+    for (const RibbonPoint& point : points)
+        bounds = bounds.Including(Rect::FromCenter(point.position, Vec2(point.width)));
     return bounds;
 }
 
@@ -119,7 +120,9 @@ void PaintRibbon(Painter& painter, std::span<const RibbonPoint> points, LineCap 
     const std::vector<RibbonPoint> path = WithoutRepeats(points, painter.PixelSize() * kShortestStep);
     if (path.empty() || (path.size() == 1 && cap == LineCap::Flat)) return;
     const auto stepTo = [&](std::size_t i) { return path[i].position - path[i - 1].position; };
-    const auto directionTo = [&](std::size_t i) { return path.size() > 1 ? stepTo(i) / Length(stepTo(i)) : Vec2(1, 0); };
+    const auto directionTo = [&](std::size_t i) {
+        return path.size() > 1 ? stepTo(i) / Length(stepTo(i)) : Vec2(1, 0);
+    };
 
     Ladder ladder(painter.PixelSize(), material);
     const std::size_t last = path.size() - 1;

@@ -131,7 +131,8 @@ bool DropAWeakCorner(Points& piece) {
 void KeepIfSolid(const Band& band, std::vector<Points>& pieces) {
     Points piece = band.lower;
     piece.insert(piece.end(), band.upper.rbegin(), band.upper.rend());
-    while (piece.size() >= 3 && DropAWeakCorner(piece)) {}
+    while (piece.size() >= 3 && DropAWeakCorner(piece)) {
+    }
     if (piece.size() >= 3) pieces.push_back(std::move(piece));
 }
 

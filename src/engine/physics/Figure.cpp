@@ -35,9 +35,7 @@ bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float reach) {
            IsNearSegment(b, c, d, reach) || IsNearSegment(c, a, b, reach) || IsNearSegment(d, a, b, reach);
 }
 
-Rect SegmentBounds(Vec2 from, Vec2 to, float margin) {
-    return Rect{from, from}.Including(to).Grown(margin);
-}
+Rect SegmentBounds(Vec2 from, Vec2 to, float margin) { return Rect{from, from}.Including(to).Grown(margin); }
 
 int WindingNumber(const Points& path, Vec2 point) {
     int winding = 0;

@@ -65,7 +65,8 @@ bool IsTriggered(const Collider& a, const Collider& b) {
 
     const Ref<Body> bodyA = a.AttachedBody();
     const Ref<Body> bodyB = b.AttachedBody();
-    if ((bodyA && (bodyA == bodyB || !bodyA->IsActiveAndEnabled())) || (bodyB && !bodyB->IsActiveAndEnabled())) return false;
+    if ((bodyA && (bodyA == bodyB || !bodyA->IsActiveAndEnabled())) || (bodyB && !bodyB->IsActiveAndEnabled()))
+        return false;
     return a.Overlaps(b);
 }
 
@@ -96,7 +97,8 @@ void Triggers::Report(const std::vector<Ref<Collider>>& changed) {
 
     const Meetings before = std::exchange(_before, now);
     TellDifference<TriggerListener>(before, now, [](auto& each, const Contact& met) { each.OnTriggerEnd(met.other); });
-    TellDifference<TriggerListener>(now, before, [](auto& each, const Contact& met) { each.OnTriggerBegin(met.other); });
+    TellDifference<TriggerListener>(now, before,
+                                    [](auto& each, const Contact& met) { each.OnTriggerBegin(met.other); });
 }
 
 }  // namespace engine::physics

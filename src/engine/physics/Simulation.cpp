@@ -102,7 +102,8 @@ void Simulation::ShowBodies(float fraction) {
 
 /// Only a dynamic body can hit anything, so a house full of colliders and without one costs the solver nothing.
 void Simulation::UpdateSolids(const std::vector<Ref<Collider>>& changed) {
-    const bool wanted = std::ranges::any_of(_bodies, [](const auto& body) { return body->Type() == BodyType::Dynamic; });
+    const bool wanted =
+        std::ranges::any_of(_bodies, [](const auto& body) { return body->Type() == BodyType::Dynamic; });
     const bool reviewAll = wanted && (!_solidsWanted || _bodiesChanged);
     _solidsWanted = wanted;
     _bodiesChanged = false;
@@ -113,7 +114,8 @@ void Simulation::UpdateSolids(const std::vector<Ref<Collider>>& changed) {
 }
 
 void Simulation::UpdateSolid(const Ref<Collider>& collider) {
-    if (!_solidsWanted || !collider || !collider->IsActiveAndEnabled() || collider->IsTrigger()) return RemoveSolid(collider);
+    if (!_solidsWanted || !collider || !collider->IsActiveAndEnabled() || collider->IsTrigger())
+        return RemoveSolid(collider);
 
     const Ref<Body> body = collider->AttachedBody();
     const Object& carrier = body ? body->GetObject() : collider->GetObject();

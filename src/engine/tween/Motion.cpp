@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace engine::tween {
 
 Motion::Route Motion::Straight(Channels start, Channels end) {

@@ -33,7 +33,9 @@ Tween Start(const Entity& owner, Object& target, Part part, Axes axes, Vec3 to, 
     const auto driven = [axes](Vec3 value) { return Channels(glm::mix(Vec3(), value, axes), 0); };
     Motion::Property property{
         [&target, part, driven] { return driven((target.*part.get)()); },
-        [&target, part, axes](Channels value) { (target.*part.set)(glm::mix((target.*part.get)(), Vec3(value), axes)); },
+        [&target, part, axes](Channels value) {
+            (target.*part.set)(glm::mix((target.*part.get)(), Vec3(value), axes));
+        },
     };
     const auto motion = std::make_shared<Motion>(owner, std::move(property), driven(to), seconds, std::move(planner));
     return Use<Player>().Play(motion).Target(target);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace engine::tween::routes {
 namespace {
 
@@ -31,7 +30,8 @@ Channels CatmullRom(Channels before, Channels from, Channels to, Channels after,
     const Channels leaving = (to - before) / 2.0f;
     const Channels arriving = (after - from) / 2.0f;
     const Channels span = to - from;
-    return from + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span)));
+    return from +
+           t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span)));
 }
 
 Polyline Smoothed(const std::vector<Channels>& knots) {

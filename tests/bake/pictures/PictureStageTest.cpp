@@ -124,7 +124,7 @@ TEST_F(PictureStage, ShadesTheLowerRightOfAnyBaseAndClipsMarkingsToIt) {
     // One is large enough to be drawn in tiles.
     for (const auto& [name, base] : bases) {
         Draw(name, "<g data-shade=''>" + base + "<rect x='-50' y='-60' width='100' height='10' fill='#00F'/></g>",
- name == "stroked" ? "data-density='8'" : "");
+             name == "stroked" ? "data-density='8'" : "");
     }
     Bake();
 

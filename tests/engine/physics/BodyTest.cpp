@@ -141,8 +141,12 @@ children:
   Line: {Body: {}, PolygonCollider: {}, EdgeCollider: {radius: 0.1}}
 )");
     const Ref<Object> line = Find("Line");
-    const Points scribbles[] = {{}, {{1, 1}}, {{1, 1}, {1, 1}, {1, 1}}, {{0, 0}, {1, 0}, {2, 0}},
-                                {{0, 0}, {NAN, 1}, {2, 0}}, {{0, 0}, {2, 1}, {2, 0}, {0, 1}}};
+    const Points scribbles[] = {{},
+                                {{1, 1}},
+                                {{1, 1}, {1, 1}, {1, 1}},
+                                {{0, 0}, {1, 0}, {2, 0}},
+                                {{0, 0}, {NAN, 1}, {2, 0}},
+                                {{0, 0}, {2, 1}, {2, 0}, {0, 1}}};
     for (const float scale : {0.0f, 1e-4f, -1.0f, 1.0f}) {
         for (const Points& scribble : scribbles) {
             line->SetPosition(Vec2(0, -0.4f));

@@ -62,7 +62,9 @@ TEST(ConvexPieces, CoverAnyScribbleExactlyOnce) {
         Points scribble = round == 0 ? kCup : Points(3 + round / 3);
         // Whole numbers give repeated points, upright edges and edges that lie on each other.
         for (Vec2& point : scribble) {
-            if (round > 0) point = round % 2 ? Vec2(random.Range(0, 4), random.Range(0, 4)) : Vec2(random.Value(), random.Value()) * 3.0f;
+            if (round > 0)
+                point = round % 2 ? Vec2(random.Range(0, 4), random.Range(0, 4))
+                                  : Vec2(random.Value(), random.Value()) * 3.0f;
         }
         const Figure whole = Figure::Polygon({scribble});
         const std::vector<Points> pieces = physics::ConvexPieces(scribble);

@@ -18,7 +18,9 @@ struct LifecycleTest : GameTest {
 };
 
 TEST_F(LifecycleTest, HooksFollowExecutionOrderThenCreationOrder) {
-    Spawn("{name: a, Probe: {}, children: {b: {Probe: {enabled: false}}, c: {EarlyProbe: {}}, d: {active: false, Probe: {}}}}");
+    Spawn(
+        "{name: a, Probe: {}, children: {b: {Probe: {enabled: false}}, c: {EarlyProbe: {}}, d: {active: false, Probe: "
+        "{}}}}");
     EXPECT_EQ(Probe::Take(), "c.create c.enable a.create a.enable b.create");
     EXPECT_EQ(TraceOfFrame(), "c.start a.start c.update a.update");
 

@@ -15,7 +15,8 @@ Probe: {things: [Right/Inner, test/pair]}
 children: {Left: {extends: test/pair}, Right: {extends: test/pair, Probe: {things: [Left]}}})");
     const Ref<Probe> right = Find("Right")->GetComponent<Probe>();
     EXPECT_EQ(right->partner->GetObject().Parent(), Find("Right"));
-    EXPECT_THAT(root->GetComponent<Probe>()->things, ElementsAre(Find("Right/Inner"), Assets::Load<Object>("test/pair")));
+    EXPECT_THAT(root->GetComponent<Probe>()->things,
+                ElementsAre(Find("Right/Inner"), Assets::Load<Object>("test/pair")));
 
     const Ref<Probe> clone = Instantiate(right, {.parent = root, .position = Vec3(5, 6, 0)});
     EXPECT_EQ(clone->partner->partner, clone);
