@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Stage.h"
+#include "engine/storage/Files.h"
 
 namespace drive {
 
@@ -37,7 +39,7 @@ void Player::Up(int finger) { InputFeed::Up(finger); }
 
 void Player::Shot(const std::filesystem::path& file) { Use<Stage>().Capture().SavePng(file); }
 
-void Player::Sound(const std::filesystem::path& /*file*/) { throw std::runtime_error("There is no audio yet."); }
+void Player::Sound(const std::filesystem::path& file) { files::Replace(file, Use<AudioSystem>().TakeMix().ToWav()); }
 
 Player::Stats Player::TakeStats() {
     return {.frameMilliseconds = std::exchange(_frameMilliseconds, {}),

@@ -7,7 +7,7 @@
 
 namespace mimsy {
 
-/// Plays the cast's wordless calls, one at a time for each character. A scene that needs them places audio/voices.
+/// Plays the cast's wordless calls, one at a time for each character. A scene that needs them places audio/cast_voices.
 class VoiceExpressionManager : public engine::Component {
 public:
     /// DERISION has no clips.
