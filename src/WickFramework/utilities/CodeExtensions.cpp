@@ -27,7 +27,7 @@ Rect GetLocalBoundsFromPolygonCollider(const PolygonCollider& collider) {
     if (collider.Paths().empty() || collider.Paths().front().empty()) return {};
     const auto& points = collider.Paths().front();
     Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points) bounds = bounds.Including(point);
+    for (const Vec2& point : points) bounds = bounds.Including(point);
     return bounds;
 }
 

@@ -173,7 +173,7 @@ Routine SceneControl::TakeOver(SceneLoad load, std::string sceneName) {
 
 Routine SceneControl::FadeWhite(float fromAlpha, float toAlpha) {
     return wick::CoroutineUtils::Timer(_fadeDuration, [this, fromAlpha, toAlpha](float progress) {
-        _fadeImage->SetColor(Color::White().WithAlpha(Lerp(fromAlpha, toAlpha, progress)));
+        _fadeImage->SetTint(Color::White().WithAlpha(Lerp(fromAlpha, toAlpha, progress)));
     });
 }
 
@@ -201,7 +201,7 @@ void SceneControl::BlockInput(bool blocked) { _inputBlocker->GetObject().SetActi
 void SceneControl::ShowSpinner(bool shown) { _loadingSpinner->SetActive(shown); }
 
 void SceneControl::ShowWhite(bool shown) {
-    _fadeImage->SetColor(Color::White().WithAlpha(0));
+    _fadeImage->SetTint(Color::White().WithAlpha(0));
     _fadeImage->GetObject().SetActive(shown);
 }
 

@@ -33,13 +33,13 @@ void Splash::Describe(Schema<Splash>& schema) {
 Routine Splash::Play() {
     _skeleton->Play(0, "llegada");
     _skeleton->Queue(0, "idle", false, -kIdleLead);
-    _foreground->SetColor(Color::White());
+    _foreground->SetTint(Color::White());
     _panel->SetActive(true);
     AudioManager::Get()->PlaySound(_jingle);
 
     co_await NextFrame();
     co_await wick::CoroutineUtils::Timer(
-        kFadeSeconds, [this](float progress) { _foreground->SetColor(Color::White().WithAlpha(1 - progress)); });
+        kFadeSeconds, [this](float progress) { _foreground->SetTint(Color::White().WithAlpha(1 - progress)); });
     co_await Seconds(kHoldSeconds);
     SceneControl::Instance()->LoadSceneWithFade(scenes::kTitle);
 }

@@ -79,7 +79,7 @@ ButtonRender& ButtonRender::ChangeText(const std::string& text) {
 
 ButtonRender& ButtonRender::ChangeColor(Color color) {
     for (const Ref<Image>& image : _colorImages) {
-        if (image) image->SetColor(color);
+        if (image) image->SetTint(color);
     }
     return *this;
 }

@@ -37,7 +37,7 @@ void Mesh::SetShape(MeshShape shape) {
 
 Rect Mesh::Bounds() const {
     Rect box = Rect::FromCenter(_shape.vertices.empty() ? Vec2() : _shape.vertices.front(), {});
-    for (const Vec2 vertex : _shape.vertices) box = box.Including(vertex);
+    for (const Vec2& vertex : _shape.vertices) box = box.Including(vertex);
     return GetObject().ToWorld().Bounds(box);
 }
 

@@ -189,7 +189,7 @@ Ref<Object> Particles::FindHit(Vec2 from, Vec2 to) const {
     for (const physics::RayHit& hit : physics::CastRayAll(from, to - from, Distance(from, to))) {
         Object& object = hit.collider->GetObject();
         const bool stops =
-            object.GetComponent<ParticleListener>() || std::ranges::count(_hitLayers, hit.collider->Layer()) > 0;
+            object.GetComponent<ParticleListener>() || std::ranges::count(_hitLayers, object.Layer()) > 0;
         if (stops && !GetObject().IsWithin(object)) return &object;
     }
     return nullptr;

@@ -41,10 +41,10 @@ Glyph MakeGlyph(const GlyphBitmap& ink, int pixelsPerEm) {
 
 void Font::Describe(Schema<Font>& schema) { schema.Field("file", &Font::_file); }
 
-Ref<Font> Font::Default() { return Load<Font>(kDefaultFont); }
+Ref<Font> Font::Default() { return Assets::Load<Font>(kDefaultFont); }
 
 const Typeface& Font::Face() const {
-    if (!_face) _face = std::make_unique<Typeface>(BakedFile(_file));
+    if (!_face) _face = std::make_unique<Typeface>(Assets::FileOf(_file));
     return *_face;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/HexColor.h"
+
 namespace engine {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr NamedColor kNamedColors[] = {
 
 std::optional<Color> ReadColor(std::string_view value) {
     const auto* named = std::ranges::find(kNamedColors, value, &NamedColor::name);
-    return Color::Parse(named != std::end(kNamedColors) ? named->hex : value);
+    return ParseHexColor(named != std::end(kNamedColors) ? named->hex : value);
 }
 
 std::optional<float> ReadScale(std::string_view value, float baseSize) {
