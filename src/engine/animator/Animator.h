@@ -56,11 +56,14 @@ protected:
 private:
     friend class AnimatorClock;
 
+    void CheckNames() const;
     void BindTargets();
+    std::optional<int> FindState(std::string_view name) const;
+    std::optional<int> FindStateOrWarn(std::string_view name) const;
     void Enter(int state);
     void Evaluate();
     void Advance(float seconds);
-    void Show();
+    void ShowIfChanged();
     void Announce(const KeyedEvent& event);
 
     Node _stateText;

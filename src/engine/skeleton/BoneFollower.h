@@ -43,7 +43,7 @@ private:
     friend class Puppeteer;
 
     Ref<Puppet> Target() const;
-    void Follow(const Affine& boneToWorld);
+    void Follow(const Puppet& skeleton);
     void LetGo();
 
     Ref<Puppet> _skeleton;

@@ -101,10 +101,10 @@ private:
     void Invalidate() const;
     void Dress(std::span<const std::string> skins);
     const RigAnimation& Require(std::string_view animation) const;
-    BoneIndex RequireBone(std::string_view name) const;
+    BoneIndex IndexOf(std::string_view bone) const;
     void Solve(float seconds) const;
     void MoveSprings(float seconds);
-    void Hold(BoneIndex bone, std::optional<Vec2> point);
+    void Hold(std::string_view name, std::optional<Vec2> worldPoint);
     void PlayOnce(std::string name) { Play(0, name); }
     void PlayLooping(std::string name) { Play(0, name, true); }
     void Wear(std::string name) { SetSkin(name); }

@@ -5,7 +5,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
-#include "engine/skeleton/Bone.h"
 #include "engine/skeleton/PosedMesh.h"
 
 namespace engine {
@@ -23,7 +22,6 @@ public:
 
     /// Its shape as it is posed now.
     PosedMesh Mesh() const;
-    bool Includes(BoneIndex bone) const;
 
     Rect Bounds() const override;
     Rect CullingBounds() const override;
@@ -35,6 +33,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Skeleton;
+
+    bool Lists(const std::string& bone) const;
     void OnLateUpdate() override;
     Ref<Skeleton> Whole() const;
 
