@@ -33,6 +33,7 @@ private:
     };
 
     void ShowPose(const Offsets& now, const Offsets& before);
+    void ShowShift(Vec2 shift);
     void ShowTint(Color tint);
     void ShowSprite(Ref<Sprite> sprite);
 
@@ -42,6 +43,7 @@ private:
     Property<Quat> _rotation;
     Property<Vec2> _scale;
     Property<Color> _color;
+    Property<float> _groupAlpha;
     Property<bool> _active;
     Property<Ref<Sprite>> _sprite;
 };

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animator/Clip.h"
+#include "engine/animator/KeyedClip.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 

@@ -38,7 +38,7 @@ public:
         /// `pose` has one entry for each target.
         void Apply(double seconds, std::vector<KeyedObject>& pose) const;
 
-        const Clip* clip = nullptr;
+        const KeyedClip* clip = nullptr;
         bool loops = false;
         std::optional<int> next;
         std::vector<Line> lines;

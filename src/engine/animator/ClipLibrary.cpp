@@ -36,13 +36,13 @@ float NaturalLength(float reusedLength, const std::vector<ClipLine>& lines, cons
     return length == 0 && moves ? kDefaultLength : length;
 }
 
-void Put(Clip& clip, ClipLine line) {
+void Put(KeyedClip& clip, ClipLine line) {
     std::erase_if(clip.lines,
                   [&](const ClipLine& each) { return each.channel == line.channel && each.target == line.target; });
     clip.lines.push_back(std::move(line));
 }
 
-void PutEvents(Clip& clip, const std::vector<TimedEvent>& events) {
+void PutEvents(KeyedClip& clip, const std::vector<TimedEvent>& events) {
     clip.events.clear();
     for (const auto& [time, event] : events) {
         if (time.Progress(clip.length) > 1) throw ContentError(Format("'{}' comes after the end", event.name));
@@ -50,9 +50,7 @@ void PutEvents(Clip& clip, const std::vector<TimedEvent>& events) {
     }
 }
 
-bool IsReuse(std::string_view key) {
-    return key == "use" || key == "mirror" || key == "reverse";
-}
+bool IsReuse(std::string_view key) { return key == "use" || key == "mirror" || key == "reverse"; }
 
 }  // namespace
 
@@ -67,7 +65,7 @@ const Node* ClipLibrary::Text(std::string_view name) const {
     return found == _entries.end() ? nullptr : found->second.text;
 }
 
-const Clip* ClipLibrary::Find(std::string_view name) {
+const KeyedClip* ClipLibrary::Find(std::string_view name) {
     const auto found = _entries.find(name);
     if (found == _entries.end()) return nullptr;
     Entry& entry = found->second;
@@ -84,8 +82,8 @@ const Clip* ClipLibrary::Find(std::string_view name) {
     return &*entry.clip;
 }
 
-Clip ClipLibrary::Read(const Node& text) {
-    Clip clip;
+KeyedClip ClipLibrary::Read(const Node& text) {
+    KeyedClip clip;
     clip.name = text.Key();
     std::vector<ClipLine> own;
     std::vector<TimedEvent> events;
@@ -105,7 +103,8 @@ Clip ClipLibrary::Read(const Node& text) {
     clip.length = length ? length->AsFloat() : NaturalLength(clip.length, own, events);
     if (clip.length < 0) length->Fail("A length cannot be negative");
     for (ClipLine& line : own) {
-        ReadAt(line.source, [&] { IsNumber(line.channel) ? line.curve.Fit(clip.length) : line.words.Fit(clip.length); });
+        ReadAt(line.source,
+               [&] { IsNumber(line.channel) ? line.curve.Fit(clip.length) : line.words.Fit(clip.length); });
         Put(clip, std::move(line));
     }
     if (const Node* line = text.Find("events")) ReadAt(line->Where(), [&] { PutEvents(clip, events); });
@@ -113,10 +112,10 @@ Clip ClipLibrary::Read(const Node& text) {
     return clip;
 }
 
-void ClipLibrary::Reuse(Clip& clip, const Node& line) {
+void ClipLibrary::Reuse(KeyedClip& clip, const Node& line) {
     const bool reverses = line.Key() == "reverse";
     for (const Node& name : line.IsList() ? std::span(line.AsList()) : std::span(&line, 1)) {
-        const Clip& reused = Reused(name);
+        const KeyedClip& reused = Reused(name);
         clip.length = std::max(clip.length, reused.length);
         for (ClipLine copy : reused.lines) {
             if (line.Key() == "mirror") copy.Mirror();
@@ -127,8 +126,8 @@ void ClipLibrary::Reuse(Clip& clip, const Node& line) {
     }
 }
 
-const Clip& ClipLibrary::Reused(const Node& name) {
-    const Clip* clip = Find(name.AsText());
+const KeyedClip& ClipLibrary::Reused(const Node& name) {
+    const KeyedClip* clip = Find(name.AsText());
     if (!clip) name.Fail(Format("There is no animation '{}'. {}", name.AsText(), Suggest(name.AsText(), _names)));
     return *clip;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animator/Clip.h"
+#include "engine/animator/KeyedClip.h"
 #include "engine/data/Node.h"
 
 namespace engine {
@@ -24,18 +24,18 @@ public:
     /// Null for an unknown name.
     const Node* Text(std::string_view name) const;
     /// Null for an unknown name. Throws `ContentError` for a faulty animation. The clip lasts as long as the library.
-    const Clip* Find(std::string_view name);
+    const KeyedClip* Find(std::string_view name);
 
 private:
     struct Entry {
         const Node* text = nullptr;
-        std::optional<Clip> clip;
+        std::optional<KeyedClip> clip;
         bool isBeingRead = false;
     };
 
-    Clip Read(const Node& text);
-    void Reuse(Clip& clip, const Node& line);
-    const Clip& Reused(const Node& name);
+    KeyedClip Read(const Node& text);
+    void Reuse(KeyedClip& clip, const Node& line);
+    const KeyedClip& Reused(const Node& name);
     void CheckSetting(const Node& line) const;
 
     std::vector<std::string> _settings;

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view kColor = "color";
 constexpr std::pair<std::string_view, Channel> kChannels[] = {
-    {"x", Channel::X},           {"y", Channel::Y},           {"rot", Channel::Rotation}, {"sx", Channel::ScaleX},
-    {"sy", Channel::ScaleY},     {"scale", Channel::Scale},   {"squash", Channel::Squash}, {"alpha", Channel::Alpha},
-    {"show", Channel::Show},     {"order", Channel::Order},   {"active", Channel::Active}, {"sprite", Channel::Sprite},
+    {"x", Channel::X},       {"y", Channel::Y},         {"rot", Channel::Rotation},  {"sx", Channel::ScaleX},
+    {"sy", Channel::ScaleY}, {"scale", Channel::Scale}, {"squash", Channel::Squash}, {"alpha", Channel::Alpha},
+    {"show", Channel::Show}, {"order", Channel::Order}, {"active", Channel::Active}, {"sprite", Channel::Sprite},
 };
 
 Channel ParseChannel(std::string_view name) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animator/Clip.h"
+#include "engine/animator/KeyedClip.h"
 
 namespace engine {
 

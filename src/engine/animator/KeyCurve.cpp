@@ -87,9 +87,7 @@ std::optional<KeyCurve::Oscillator> KeyCurve::ParseOscillator(std::string_view t
     return oscillator;
 }
 
-float KeyCurve::LastSecond() const {
-    return LastSecondOf(_keys);
-}
+float KeyCurve::LastSecond() const { return LastSecondOf(_keys); }
 
 void KeyCurve::Fit(float length) {
     Place(_keys, length);
@@ -149,13 +147,9 @@ KeySteps KeySteps::Parse(std::string_view text) {
     return steps;
 }
 
-float KeySteps::LastSecond() const {
-    return LastSecondOf(_steps);
-}
+float KeySteps::LastSecond() const { return LastSecondOf(_steps); }
 
-void KeySteps::Fit(float length) {
-    Place(_steps, length);
-}
+void KeySteps::Fit(float length) { Place(_steps, length); }
 
 std::optional<std::size_t> KeySteps::At(float progress) const {
     const auto next = std::ranges::upper_bound(_steps, progress, {}, &Step::progress);

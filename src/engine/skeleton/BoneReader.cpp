@@ -46,9 +46,7 @@ Vec2 TipOf(const Bone& bone) {
     return kHangingTip;
 }
 
-std::string_view BoneNameOf(std::string_view part) {
-    return part.substr(0, part.find(kAlternativeMark));
-}
+std::string_view BoneNameOf(std::string_view part) { return part.substr(0, part.find(kAlternativeMark)); }
 
 /// While it works, bones are in the order in which they were met and are placed in the drawing, not in their parents.
 class BoneReader {

@@ -48,7 +48,7 @@ void Rig::ReadAnimations() {
     for (const Node& animation : _animationText.AsMap()) _clips.Add(animation);
 
     for (const std::string& name : _clips.Names()) {
-        const Clip& clip = *_clips.Find(name);
+        const KeyedClip& clip = *_clips.Find(name);
         const Node* mix = _clips.Text(name)->Find("mix");
         _animations.try_emplace(name, clip, _bones, mix ? std::optional(mix->AsFloat()) : std::nullopt);
     }

@@ -18,6 +18,7 @@ public:
     static void Describe(Schema<Rig>& schema);
 
     const std::vector<Bone>& Bones() const { return _bones; }
+    const Sprite& Drawing() const { return *_drawing; }
     float Scale() const { return _scale; }
 
     /// The shared ones first, each group in the order in which it was written.

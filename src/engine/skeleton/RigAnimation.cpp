@@ -22,7 +22,7 @@ std::optional<float> ParseDepth(std::string_view word, const std::vector<Bone>& 
 
 }  // namespace
 
-RigAnimation::RigAnimation(const Clip& clip, const std::vector<Bone>& bones, std::optional<float> mix)
+RigAnimation::RigAnimation(const KeyedClip& clip, const std::vector<Bone>& bones, std::optional<float> mix)
     : _clip(clip), _mix(mix) {
     for (const ClipLine& line : clip.lines) ReadAt(line.source, [&] { Bind(line, bones); });
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/animator/Clip.h"
+#include "engine/animator/KeyedClip.h"
 #include "engine/skeleton/Bone.h"
 
 namespace engine {
@@ -21,11 +21,11 @@ using KeyedPose = std::vector<KeyedBone>;
 class RigAnimation {
 public:
     /// Both must outlive it. Throws `ContentError` if the clip names what the bones lack.
-    RigAnimation(const Clip& clip, const std::vector<Bone>& bones, std::optional<float> mix);
+    RigAnimation(const KeyedClip& clip, const std::vector<Bone>& bones, std::optional<float> mix);
 
     const std::string& Name() const { return _clip.name; }
     float Duration() const { return _clip.length; }
-    const Clip& Keys() const { return _clip; }
+    const KeyedClip& Keys() const { return _clip; }
     /// Its own time for fading in, if it has one.
     std::optional<float> Mix() const { return _mix; }
     /// False when it is one still pose.
@@ -44,7 +44,7 @@ private:
 
     void Bind(const ClipLine& line, const std::vector<Bone>& bones);
 
-    const Clip& _clip;
+    const KeyedClip& _clip;
     std::optional<float> _mix;
     std::vector<BoundLine> _lines;
     bool _moves = false;

@@ -54,7 +54,7 @@ PosedMesh SkeletonPart::Mesh() const {
 Rect SkeletonPart::Bounds() const {
     const std::vector<Vec2> points = Mesh().vertices;
     Rect bounds = Rect::FromCenter(points.empty() ? Vec2(GetObject().Position()) : points.front(), {});
-    for (const Vec2 point : points) bounds = bounds.Including(point);
+    for (const Vec2& point : points) bounds = bounds.Including(point);
     return bounds;
 }
 

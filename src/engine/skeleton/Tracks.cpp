@@ -46,9 +46,7 @@ Ref<TrackEntry> Tracks::Append(int track, const RigAnimation* animation, bool lo
     return queue.emplace_back(std::move(entry)).get();
 }
 
-void Tracks::Remove(int track) {
-    _hasChanged |= _tracks.erase(track) > 0;
-}
+void Tracks::Remove(int track) { _hasChanged |= _tracks.erase(track) > 0; }
 
 void Tracks::RemoveAll() {
     _tracks.clear();
@@ -120,9 +118,7 @@ void Tracks::Deliver() {
                 entry.Interrupted.Raise(entry);
                 Interrupted.Raise(entry);
                 break;
-            case Notice::Kind::Keyed:
-                Keyed.Raise(entry, *notice.event);
-                break;
+            case Notice::Kind::Keyed: Keyed.Raise(entry, *notice.event); break;
         }
     }
     _notices.clear();

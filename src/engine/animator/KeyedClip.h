@@ -37,7 +37,7 @@ struct ClipLine {
 };
 
 /// An animation as written, with its targets still by name. Rigs and animators each bind it to what they move.
-struct Clip {
+struct KeyedClip {
     std::string name;
     float length = 0;
     std::vector<ClipLine> lines;
@@ -47,7 +47,7 @@ struct Clip {
 /// Calls `onEvent` for each event and `onEnd` for each end of a pass that lies after `from` and up to `to`, in seconds
 /// since the clip began. A negative `from` takes in the very start. A clip of no length has only one pass.
 template <class OnEvent, class OnEnd>
-void ForEachMoment(const Clip& clip, bool loops, double from, double to, OnEvent onEvent, OnEnd onEnd) {
+void ForEachMoment(const KeyedClip& clip, bool loops, double from, double to, OnEvent onEvent, OnEnd onEnd) {
     const double length = clip.length;
     const bool repeats = loops && length > 0;
     const auto passAt = [&](double time) { return repeats ? static_cast<long long>(std::max(time, 0.0) / length) : 0; };
@@ -61,6 +61,6 @@ void ForEachMoment(const Clip& clip, bool loops, double from, double to, OnEvent
 }
 
 /// Where in the clip that many seconds of play end up, from 0 to 1.
-float ProgressAt(const Clip& clip, bool loops, double seconds);
+float ProgressAt(const KeyedClip& clip, bool loops, double seconds);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/animator/Clip.h"
+#include "engine/animator/KeyedClip.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ void ClipLine::Mirror() {
     if (channel == Channel::X || channel == Channel::Rotation) sign = -sign;
 }
 
-float ProgressAt(const Clip& clip, bool loops, double seconds) {
+float ProgressAt(const KeyedClip& clip, bool loops, double seconds) {
     if (clip.length <= 0) return 1;
     const double passes = seconds / clip.length;
     return static_cast<float>(loops ? passes - std::floor(passes) : std::min(passes, 1.0));
