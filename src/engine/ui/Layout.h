@@ -60,6 +60,11 @@ class SizeFitter final : public Layout {
 public:
     static void Describe(Schema<SizeFitter>& schema);
 
+    void SetFit(FitAxes fit) {
+        _fit = fit;
+        Invalidate(GetObject());
+    }
+
 protected:
     void Apply() override;
 

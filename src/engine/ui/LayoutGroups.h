@@ -13,6 +13,11 @@ public:
 
     /// The size that would just hold the children and the padding.
     Vec2 PreferredSize() const;
+    /// Where the children gather, in fractions from the bottom left.
+    void SetAlignment(Vec2 point) {
+        _align.point = point;
+        Invalidate(GetObject());
+    }
 
 protected:
     virtual Vec2 Measure(std::span<Element* const> members) const = 0;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/popups/PopUpRender.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace mimsy {
+
+/// The game's own modal popups. It makes itself on first use and lasts the whole run; its popups go with their scene.
+///
+///     PopUpManager::Instance()->ShowPopup(*this, "Sure?", "It cannot be undone.",
+///                                         {{"No", CANCEL}, {"Yes", CONFIRM, [this] { Replace(); }}});
+class PopUpManager : public engine::Component {
+public:
+    using PopupButtonData = wick::PopupButtonData;
+    using PopupButtonType = wick::PopupButtonType;
+
+    static void Describe(engine::Schema<PopUpManager>& schema);
+    static engine::Ref<PopUpManager> Instance();
+
+    /// The buttons' callbacks are dropped with their owner.
+    engine::Ref<PopUpRender> ShowPopup(const Entity& owner, const std::string& title, const std::string& message,
+                                       const PopUpRender::Buttons& buttons);
+    /// Shows at once, with the texts of its template.
+    engine::Ref<PopUpRender> ShowLegalPopup();
+    /// Destroys it without animation. Harmless for one that is not open.
+    void ClosePopup(engine::Ref<PopUpRender> popup);
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::Ref<PopUpRender> Open(const engine::Ref<PopUpRender>& prefab);
+    void DestroyPopups();
+
+    inline static engine::Ref<PopUpManager> _instance;
+
+    engine::Ref<PopUpRender> _popupPrefab;
+    engine::Ref<PopUpRender> _legalCreditsPrefab;
+    std::vector<engine::Ref<PopUpRender>> _popUpInstances;
+    engine::Ref<engine::Canvas> _canvas;
+};
+
+}  // namespace mimsy
