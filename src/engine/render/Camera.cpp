@@ -15,6 +15,9 @@ constexpr float kWideAspect = 1.776f;
 ENGINE_REGISTER(Camera);
 
 void Camera::Describe(Schema<Camera>& schema) {
+    // Ahead of the canvases, which fit themselves to it.
+    constexpr int kExecutionOrder = -3000;
+    schema.ExecutionOrder(kExecutionOrder);
     schema.Field("halfHeight", &Camera::_halfHeight)
         .Field("fit", &Camera::_fit)
         .Field("background", &Camera::_background);

@@ -51,6 +51,7 @@ protected:
 
 private:
     const Canvas& Outermost() const;
+    Rect View() const;
 
     CanvasMode _mode = CanvasMode::Screen;
     Ref<Camera> _camera;

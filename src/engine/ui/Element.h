@@ -14,6 +14,8 @@ struct Anchor {
 
     static Anchor At(Vec2 point) { return {point, point}; }
     static Anchor Fill() { return {{0, 0}, {1, 1}}; }
+
+    bool operator==(const Anchor&) const = default;
 };
 
 /// A name such as TopLeft or Fill, a point [x, y], or [left, bottom, right, top].
@@ -31,6 +33,8 @@ public:
 
     /// The object's element, which is added if it has none.
     static Element& Of(Object& object);
+    /// The box of the nearest element above the object.
+    static Rect BoxAbove(const Object& object);
 
     /// From the anchor to the pivot.
     Vec2 AnchoredPosition() const;
@@ -40,6 +44,8 @@ public:
     void SetSize(Vec2 size);
     /// Gives the box this size, whatever the anchor.
     void SetBoxSize(Vec2 size);
+    /// Nothing gave it a size: it fills its parent, or in a layout gets the room that it needs.
+    bool IsAutoSized() const { return _isAutoSized; }
     /// These two keep the anchored position and `Size`.
     const Anchor& GetAnchor() const { return _anchor; }
     void SetAnchor(const Anchor& anchor);
@@ -61,6 +67,7 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
 protected:
+    void OnValidate() override { ChooseSize(); }
     void OnCreate() override;
     void OnCopiedFrom(const Component& original) override;
     void OnParentChanged(Keep kept) override;
@@ -68,6 +75,7 @@ protected:
 private:
     static void FollowBelow(const Object& object);
 
+    void ChooseSize();
     Rect AnchorBox() const;
     Vec2 AnchorPoint() const;
     void Follow();
@@ -75,6 +83,7 @@ private:
     Anchor _anchor;
     Vec2 _pivot{0.5f, 0.5f};
     std::optional<Vec2> _size;
+    bool _isAutoSized = false;
     /// The anchor point that the object's position includes, and the box that its children have followed.
     Vec2 _followedPoint{0, 0};
     std::optional<Rect> _followedBox;

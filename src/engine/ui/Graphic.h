@@ -41,6 +41,8 @@ public:
     virtual Vec2 PreferredSize() const { return NativeSize().value_or(GetElement().Box().Size()); }
     /// Paints through `GetObject().ToWorld()`. The painter comes set up with the tint, group alpha, material and clip.
     virtual void Draw(Painter& painter) = 0;
+    /// True of a graphic whose colour is meant for only a part of what it paints.
+    virtual bool AppliesOwnTint() const { return false; }
 
 private:
     Color _color;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The room that the layout group or the graphic on an element asks for; with neither, its size.
+Vec2 NeededSize(const Element& element);
+
 /// Places the active children that have an element.
 class LayoutGroup : public Layout {
 public:

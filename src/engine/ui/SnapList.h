@@ -43,7 +43,8 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    float Step() const;
+    float Stride() const;
+    float OffsetOf(int slot) const;
     float Place() const;
     int PanelAt(int slot) const;
     void AimAt(int slot);

@@ -20,6 +20,7 @@ public:
 
     Vec2 PreferredSize() const override;
     void Draw(Painter& painter) override;
+    bool AppliesOwnTint() const override { return true; }
 
 protected:
     void OnTextChanged() override;
