@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace drive {
 
@@ -34,6 +36,21 @@ std::optional<Rect> PictureOf(const Object& object) {
     return all;
 }
 
+/// Where an object on a canvas is, in screen points: its own box, or else all the graphics below it.
+std::optional<Rect> CanvasBoxOf(const Object& object) {
+    const Canvas* canvas = Canvas::Around(object);
+    if (!canvas) return std::nullopt;
+    const Ref<Element> element = object.GetComponent<Element>();
+    if (element && (!element->IsAutoSized() || object.GetComponent<Graphic>())) return element->ScreenBox();
+
+    std::optional<Rect> all;
+    for (const Ref<Graphic>& graphic : object.GetComponentsInDescendants<Graphic>()) {
+        const Rect box = graphic->GetElement().ScreenBox();
+        all = all ? all->Including(box) : box;
+    }
+    return all.value_or(Rect::FromCenter(canvas->WorldToScreen().Point(object.Position()), {}));
+}
+
 }  // namespace
 
 Ref<Object> FindByPath(std::string_view pathEnd) {
@@ -51,6 +68,9 @@ Vec2 WorldToPixel(Vec2 world) {
 
 Rect Locate(const Object& object) {
     if (const auto box = ColliderOf(object)) return WorldToPixels(*box);
+    if (const auto box = CanvasBoxOf(object)) {
+        return Rect::FromCorner(Screen::ToWindow(box->min), {}).Including(Screen::ToWindow(box->max));
+    }
     return WorldToPixels(PictureOf(object).value_or(Rect::FromCenter(object.Position(), {})));
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 /// In reading order from the bottom row, three to a row.
-const std::string kPlaces[] = {"BottomLeft", "Bottom", "BottomRight", "Left", "Center", "Right", "TopLeft", "Top", "TopRight"};
+const std::string kPlaces[] = {"BottomLeft", "Bottom",  "BottomRight", "Left",    "Center",
+                               "Right",      "TopLeft", "Top",         "TopRight"};
 
 }  // namespace
 

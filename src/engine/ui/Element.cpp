@@ -14,8 +14,8 @@ constexpr Vec2 kDefaultSize{100, 100};
 constexpr float kSizeTolerance = 0.01f;
 
 const std::pair<std::string_view, Anchor> kStretches[] = {
-    {"Fill", {{0, 0}, {1, 1}}},           {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
-    {"LeftEdge", {{0, 0}, {0, 1}}},       {"RightEdge", {{1, 0}, {1, 1}}}, {"Row", {{0, 0.5f}, {1, 0.5f}}},
+    {"Fill", {{0, 0}, {1, 1}}},         {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
+    {"LeftEdge", {{0, 0}, {0, 1}}},     {"RightEdge", {{1, 0}, {1, 1}}}, {"Row", {{0, 0.5f}, {1, 0.5f}}},
     {"Column", {{0.5f, 0}, {0.5f, 1}}},
 };
 

@@ -44,7 +44,7 @@ std::vector<Vec2> FilledFan(FillFrom from, float amount) {
 void DrawFan(Painter& painter, const Texture& texture, std::span<const Vec2> fan, const Affine& squareToWorld) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const Vec2 uv : fan) vertices.push_back({squareToWorld.Point(uv), uv});
+    for (const Vec2& uv : fan) vertices.push_back({squareToWorld.Point(uv), uv});
     for (std::uint32_t i = 2; i < fan.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
     painter.DrawTriangles(texture, vertices, indices);
 }

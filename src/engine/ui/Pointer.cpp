@@ -19,7 +19,8 @@ bool Listens(const Ref<Handler>& handler) {
 /// The object itself or its nearest ancestor that handles the event.
 template <class Handler>
 Ref<Object> ReceiverFrom(Ref<Object> object) {
-    while (object && std::ranges::none_of(object->GetComponents<Handler>(), Listens<Handler>)) object = object->Parent();
+    while (object && std::ranges::none_of(object->GetComponents<Handler>(), Listens<Handler>))
+        object = object->Parent();
     return object;
 }
 
@@ -60,7 +61,8 @@ public:
 
     void End(const Touch& touch) {
         Move(touch);
-        const bool isClick = touch.phase == TouchPhase::Ended && ReceiverFrom<ClickHandler>(_event.over) == _awaitsClick;
+        const bool isClick =
+            touch.phase == TouchPhase::Ended && ReceiverFrom<ClickHandler>(_event.over) == _awaitsClick;
         Send(_awaitsUp, &PointerUpHandler::OnPointerUp, _event);
         if (isClick) Send(_awaitsClick, &ClickHandler::OnPointerClick, _event);
         if (_event.isDragging) Send(_dragged, &DragHandler::OnEndDrag, _event);
@@ -111,7 +113,8 @@ public:
         if (phase != Phase::CanvasPointers) return;
         for (const Touch& touch : Input::Touches()) Follow(touch);
         if (isEnabled && Input::Wheel() != 0) {
-            Send(ReceiverFrom<WheelHandler>(TopmostAt(Input::PointerPosition())), &WheelHandler::OnWheel, Input::Wheel());
+            Send(ReceiverFrom<WheelHandler>(TopmostAt(Input::PointerPosition())), &WheelHandler::OnWheel,
+                 Input::Wheel());
         }
     }
 

@@ -59,7 +59,8 @@ void CollectHits(Object& object, Vec2 worldPoint, bool isClippedAway, std::vecto
 
 auto Nearness(const Canvas* canvas) {
     const bool isOverlay = canvas->IsOverlay();
-    return std::tuple(isOverlay, isOverlay ? SortingLayer::Default : canvas->Layer(), canvas->Order(), canvas->Serial());
+    return std::tuple(isOverlay, isOverlay ? SortingLayer::Default : canvas->Layer(), canvas->Order(),
+                      canvas->Serial());
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ void ScrollView::SpringTo(float offset, float smoothTime, float seconds) {
     if (isAtRest) StopMovement();
 }
 
-float ScrollView::FingerAt(const PointerEvent& event) const { return GetElement().ScreenToLocal(event.position)[Along()]; }
+float ScrollView::FingerAt(const PointerEvent& event) const {
+    return GetElement().ScreenToLocal(event.position)[Along()];
+}
 
 }  // namespace engine
