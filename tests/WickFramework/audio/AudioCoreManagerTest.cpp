@@ -1,0 +1,179 @@
+#include "WickFramework/audio/AudioCoreManager.h"
+
+#include "support/SoundTest.h"
+
+namespace wick {
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr float kCrossfadeSeconds = 1.6f;
+
+class AudioCoreManagerTest : public SoundTest {
+protected:
+    AudioCoreManagerTest() {
+        Scenes::KeepAcrossLoads(
+            *Spawn("AudioCoreManager: {_musicGroup: audio/groups/music, _sfxGroup: "
+                   "audio/groups/effects, _narrationsGroup: audio/groups/narration}"));
+        audio = AudioCoreManager::Get();
+        audio->SetCurrentLanguage("fr");
+    }
+
+    static Ref<AudioSource> Narrator() { return Find("ASource_Narrations")->GetComponent<AudioSource>(); }
+    static std::string Spoken() { return Narrator()->IsPlaying() ? Narrator()->Clip()->Path() : ""; }
+    static Ref<AudioClip> Line(const std::string& language, const std::string& name) {
+        return Assets::Load<AudioClip>("Narrations/" + language + "/" + name);
+    }
+
+    Ref<AudioCoreManager> audio;
+};
+
+TEST_F(AudioCoreManagerTest, APlainSoundPlaysOnceEvenIfAskedToLoop) {
+    audio->PlaySound(Clip("sounds/motor"), true);
+    EXPECT_GT(Listen(), kAudible);
+    Wait(Clip("sounds/motor")->Length());
+    EXPECT_LT(Listen(), kInaudible);
+}
+
+TEST_F(AudioCoreManagerTest, WithEffectsOffThereIsNoSourceAndFadingItIsHarmless) {
+    audio->PlaySound(Clip("sounds/motor"));
+    audio->SetSfxMute();
+    const Ref<AudioSource> source = audio->PlaySoundAndGetSource(Clip("sounds/water"), true, true);
+    EXPECT_FALSE(source);
+    audio->FadeIn(source);
+    audio->FadeOut(source);
+    EXPECT_LT(Listen(), kInaudible);
+}
+
+TEST_F(AudioCoreManagerTest, AHeldSoundFadesInAndOut) {
+    const Ref<AudioSource> source = audio->PlaySoundAndGetSource(Clip("sounds/motor"), true, true);
+    const float rising = Loudness(Record(0.15f));
+    Wait(0.5f);
+    EXPECT_GT(Listen(), 3 * rising);
+    audio->FadeOut(source);
+    Wait(0.6f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioCoreManagerTest, SpentSourcesAreRemovedButAHeldOneLastsAsLongAsItsScene) {
+    AddContent("elsewhere", "scene: Elsewhere");
+    Scenes::Load("Elsewhere");
+    Step(5);
+    GameAudio varied(Clip("sounds/pop"), false);
+    varied.RandomPitch = true;
+    varied.Play();
+    ASSERT_TRUE(Find("AudioSource_pop"));
+    const Ref<AudioSource> held = varied.PlayAndGetSource();
+    const Ref<AudioSource> looping = audio->PlaySoundAndGetSource(Clip("sounds/motor"), false, true);
+    Wait(2);
+    EXPECT_FALSE(Find("AudioSource_pop"));
+    EXPECT_TRUE(held);
+
+    Scenes::Load("Elsewhere");
+    Step(5);
+    EXPECT_FALSE(Find("ASource_pop"));
+    EXPECT_TRUE(looping->IsPlaying());
+}
+
+TEST_F(AudioCoreManagerTest, StopEverythingAlsoStopsASoundStartedInTheSameFrame) {
+    audio->PlayMusic(Clip("music/town"));
+    audio->PlayNarration(Clip("narration/well_done"));
+    audio->PlaySound(Clip("sounds/water"));
+    audio->StopEverything();
+    audio->PlaySoundAndGetSource(Clip("sounds/motor"), false, true);
+    EXPECT_LT(Listen(), kInaudible);
+}
+
+TEST_F(AudioCoreManagerTest, MusicCrossfadesThroughSilenceAndCanGoBack) {
+    const Ref<AudioSource> music = audio->PlayMusic(Clip("music/town"));
+    audio->PlayMusic(Clip("music/hub"));
+    Record(0.68f);
+    EXPECT_EQ(music->Clip(), Clip("music/town"));
+    EXPECT_LT(Loudness(Record(0.14f)), kInaudible);
+    EXPECT_EQ(music->Clip(), Clip("music/hub"));
+    Wait(0.75f);
+    EXPECT_GT(Listen(), kAudible);
+
+    audio->PlayPreviousMusic();
+    Wait(kCrossfadeSeconds);
+    EXPECT_EQ(music->Clip(), Clip("music/town"));
+}
+
+TEST_F(AudioCoreManagerTest, MusicStartedWhileMutedIsHeardAfterUnmuting) {
+    audio->SetMusicMute();
+    audio->PlayMusic(Clip("music/town"));
+    EXPECT_LT(Listen(), kInaudible);
+    audio->SetMusicMute();
+    EXPECT_GT(Listen(), kAudible);
+}
+
+TEST_F(AudioCoreManagerTest, AMuteOrAStopDuringACrossfadeHolds) {
+    audio->PlayMusic(Clip("music/town"));
+    audio->PlayMusic(Clip("music/hub"));
+    Wait(0.2f);
+    audio->SetMusicMute();
+    EXPECT_LT(Listen(kCrossfadeSeconds), kInaudible);
+    audio->SetMusicMute();
+    EXPECT_GT(Listen(), kAudible);
+
+    audio->PlayMusic(Clip("music/town"));
+    Wait(0.2f);
+    audio->StopMusic();
+    EXPECT_LT(Listen(kCrossfadeSeconds), kInaudible);
+}
+
+TEST_F(AudioCoreManagerTest, MusicIsHeardAgainAfterAFadingPauseOrStop) {
+    const Ref<AudioSource> music = audio->PlayMusic(Clip("music/town"));
+    audio->PauseMusic(true);
+    Wait(0.9f);
+    EXPECT_TRUE(music->IsPaused());
+    audio->ResumeMusic(true);
+    Wait(0.9f);
+    EXPECT_GT(Listen(), kAudible);
+
+    audio->StopMusic(true);
+    Wait(0.9f);
+    EXPECT_LT(Listen(), kInaudible);
+    audio->PlayMusic(Clip("music/hub"));
+    Wait(kCrossfadeSeconds);
+    EXPECT_GT(Listen(), kAudible);
+}
+
+TEST_F(AudioCoreManagerTest, NarrationsAreTranslatedAndTakeTurns) {
+    audio->PlayNarration(Clip("narration/well_done"));
+    audio->PlayNarration(Clip("narration/great"));
+    audio->PlayNarration(Clip("narration/almost"));
+    EXPECT_EQ(Spoken(), Line("fr", "well_done")->Path());
+    EXPECT_GT(Listen(), kAudible);
+    audio->StopNarrations();
+    Step();
+    EXPECT_EQ(Spoken(), Line("fr", "great")->Path());
+
+    audio->PlayNarration(Clip("narration/go"), true, false, false, true);
+    EXPECT_EQ(Spoken(), Line("fr", "go")->Path());
+    Wait(Line("fr", "go")->Length() + 0.1f);
+    EXPECT_EQ(Spoken(), "");
+}
+
+TEST_F(AudioCoreManagerTest, NarrationKeepsQuietWhenMutedRepeatedOrMissing) {
+    audio->SetMusicMute();
+    audio->PlayNarration(Clip("narration/go"), true, true);
+    EXPECT_EQ(Spoken(), "");
+    audio->SetMusicMute();
+
+    audio->PlayNarration(Clip("narration/go"), true, true);
+    EXPECT_NE(Spoken(), "");
+    audio->StopNarrations();
+    audio->PlayNarration(Clip("narration/go"), true, true);
+    audio->PlayNarration(Clip("sounds/pop"));
+    audio->PlayNarration(nullptr);
+    audio->PlayPreviousMusic();
+    EXPECT_EQ(Spoken(), "");
+    EXPECT_THAT(Logged(), Contains("Narration not found! CurrentLanguage: fr"));
+    EXPECT_THAT(TakeProblems(), ElementsAre("Trying to play a missing clip!", "Last played music is null"));
+}
+
+}  // namespace
+}  // namespace wick
