@@ -6,6 +6,8 @@
 
 #include "engine/scene/Component.h"
 
+#include "engine/core/HexColor.h"
+
 namespace engine {
 namespace {
 
@@ -18,18 +20,6 @@ std::vector<float> Numbers(const Node& node, std::size_t fewest, std::size_t mos
     std::vector<float> numbers;
     for (const Node& item : items) numbers.push_back(item.AsFloat());
     return numbers;
-}
-
-Color ParseHexColor(const Node& node) {
-    const std::string& text = node.AsText();
-    const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
-    const bool fits = text.starts_with('#') && (hasAlpha || text.size() == std::string_view("#RRGGBB").size());
-    const char* end = text.data() + text.size();
-    unsigned bits = 0;
-    if (!fits || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        node.Fail(fmt::format("'{}' is no colour. Write \"#RRGGBB\" or \"#RRGGBBAA\".", text));
-    }
-    return hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 255) / 255) : Color::Hex(bits);
 }
 
 /// The slope of the straight line between two keys.
@@ -79,7 +69,8 @@ Color ParseColor(const Node& node) {
     if (node.AsText() == "white") return Color::White();
     if (node.AsText() == "black") return Color::Black();
     if (node.AsText() == "clear") return Color::Clear();
-    return ParseHexColor(node);
+    if (const std::optional<Color> color = ParseHexColor(node.AsText())) return *color;
+    node.Fail(fmt::format("'{}' is no colour. Write \"#RRGGBB\" or \"#RRGGBBAA\".", node.AsText()));
 }
 
 Curve ParseCurve(const Node& node) {

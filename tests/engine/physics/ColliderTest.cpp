@@ -26,13 +26,14 @@ children:
 
 TEST_F(ColliderTest, QueriesFilterAndKeepTheirOrder) {
     Spawn(kThree);
-    Find("A")->SetActive(false);
+    const Ref<Object> floor = Find("A");
+    floor->SetActive(false);
     EXPECT_EQ(Names(physics::AtPoint({0, 0.5f})), "B");
-    Find("A")->SetActive(true);
+    floor->SetActive(true);
     EXPECT_EQ(Names(physics::InCircle({0, 3}, 2.5f)), "ABC");
     EXPECT_EQ(Names(physics::InCircle({0, 3}, 2.5f, {.triggers = false})), "AC");
     EXPECT_EQ(Names(physics::InBox({{-9, -9}, {9, 9}}, {.layers = {"Floor"}})), "A");
-    EXPECT_EQ(Names(physics::Overlapping(*Find("A")->GetComponent<Collider>())), "B");
+    EXPECT_EQ(Names(physics::Overlapping(*floor->GetComponent<Collider>())), "B");
 
     std::vector<float> distances;
     for (const physics::RayHit& hit : physics::CastRayAll({0, 5}, {0, -2})) distances.push_back(hit.distance);

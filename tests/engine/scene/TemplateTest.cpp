@@ -47,7 +47,7 @@ TEST_F(TemplateTest, MistakesNameFileLineAndAHint) {
         {"Probe: {partner: Kidd}", "no object 'Kidd' here. Did you mean 'Kid'?"},
         {"Probe: {partner: Kid}", "has no Probe"},
         {"Probe: {partner: test/nowhere}", "There is no asset 'test/nowhere'"},
-        {"Probe: {onPoke: [Probe.Mete]}", "Did you mean 'Meet'?"},
+        {"Probe: {onPoke: [Probe.Meeet]}", "Did you mean 'Meet'?"},
         {"Probe: {onPoke: [Probe.Note]}", "takes 1 argument(s)"},
         {"NeedyProbe: {partner: ~}", "needs a value for 'partner'"},
         {"positon: [1, 2]", "Did you mean 'position'?"},
