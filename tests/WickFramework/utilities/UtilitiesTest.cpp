@@ -16,7 +16,8 @@ TEST_F(UtilitiesTest, TimerRisesToOneAndCompletesOnceUnlessStopped) {
     std::vector<float> progress;
     int completions = 0;
     const auto start = [&](float seconds) {
-        return CoroutineUtils::StartTimer(*owner, seconds, [&](float p) { progress.push_back(p); }, [&] { ++completions; });
+        return CoroutineUtils::StartTimer(
+            *owner, seconds, [&](float p) { progress.push_back(p); }, [&] { ++completions; });
     };
 
     start(0);
