@@ -30,10 +30,10 @@ public:
 /// finger was last seen.
 class TouchInputProvider final : public IInputProvider {
 public:
-    explicit TouchInputProvider(int finger = engine::Input::kPointerId) : _finger(finger) {}
+    explicit TouchInputProvider(int finger = engine::Input::kPointerId, engine::Vec2 lastSeenAt = {})
+ : _finger(finger), _pointerPosition(lastSeenAt) {}
 
     void Refresh();
-    int Finger() const { return _finger; }
 
     engine::Vec2 GetPointerPosition() const override { return _pointerPosition; }
     bool IsPointerDown() const override { return _isPointerDown; }

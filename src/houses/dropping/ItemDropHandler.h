@@ -46,6 +46,8 @@ public:
     /// The surface, if given, must be one of that storage's.
     void SetCurrentStorageHandler(engine::Ref<ItemStorageHandler> storage, const Surface* surface = nullptr);
     void ForgetSurface() { _currentSurface = nullptr; }
+    /// Takes the item out of its storage, if it is in one.
+    void LeaveStorage();
     /// The storage that it was last in or aimed at, until it could be put down elsewhere.
     engine::Ref<ItemStorageHandler> PreviousStorageHandler() const { return _previousStorageHandler; }
 

@@ -57,7 +57,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
     /// Holds the camera still. An override calls this too.
     virtual void OnBeginDrag();

@@ -85,7 +85,7 @@ protected:
 private:
     void OnUpdate() override;
     void WatchFinger(int finger);
-    void CheckForDraggingAction();
+    void BeginPull();
     void BeginDrag();
     void FollowFinger();
     void EndGesture();

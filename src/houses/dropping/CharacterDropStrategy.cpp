@@ -1,0 +1,74 @@
+#include "houses/dropping/CharacterDropStrategy.h"
+
+#include <algorithm>
+
+#include "houses/dropping/ViewDropHandler.h"
+#include "houses/storage/Surface.h"
+#include "houses/views/ViewRenderingHandler.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFallSpeed = 5;
+constexpr float kFloorSearchRadius = 5;
+
+Object& ObjectOf(const Ref<IActivityZone>& zone) { return zone.As<Component>()->GetObject(); }
+
+}  // namespace
+
+CharacterDropStrategy::CharacterDropStrategy(ViewDropHandler& handler, ISitter& sitter)
+    : DefaultDropStrategy(handler), _sitter(sitter), _fallbackSpawnPoint(handler.GetObject().Position()) {}
+
+void CharacterDropStrategy::OnBeginDrag() {
+    DefaultDropStrategy::OnBeginDrag();
+    if (const auto seat = _sitter.CurrentActivityItem()) Body().SetParent(ObjectOf(seat).Parent());
+    _sitter.SetCurrentActivityItem(nullptr);
+}
+
+bool CharacterDropStrategy::FindPossiblePlacements(Hits hits) {
+    _sitter.SetCurrentActivityItem(nullptr);
+    const auto offersSeat = [this](const physics::RayHit& hit) { return hit.collider && TryAimAtSeat(*hit.collider); };
+    return std::ranges::any_of(hits, offersSeat) || DefaultDropStrategy::FindPossiblePlacements(hits);
+}
+
+bool CharacterDropStrategy::TryAimAtSeat(const Collider& furniture) {
+    const auto zone = furniture.GetComponent<IActivityZone>();
+    if (!zone || furniture.GetObject().IsWithin(Body())) return false;
+
+    const Vec3 position = Body().Position();
+    const float width = Handler().BoundsCollider()->Bounds().Width();
+    const Surface* seat = zone->GetClosestSurfaceBelow(position, false);
+    if (!seat || !zone->DoesViewFitOnSurface(position, width, *seat)) return false;
+
+    _sitter.SetCurrentActivityItem(zone);
+    const float seatY = furniture.GetObject().Position().y + seat->yPosition;
+    Handler().SetLastValidatedPlacement(Vec3(position.x, seatY, position.z));
+    return true;
+}
+
+void CharacterDropStrategy::Drop() {
+    if (const auto seat = _sitter.CurrentActivityItem()) {
+        Body().SetParent(&ObjectOf(seat));
+        _sitter.InteractWithActivityZone();
+    }
+
+    std::function<void()> onArrival;
+    if (!Handler().CanBePlaced()) {
+        FindFloor();
+        onArrival = [this] { Handler().RenderHandler()->SetOriginalLayer(); };
+    }
+    Fly(MoveToPlacement(kFallSpeed).SpeedBased().Ease(Ease::OutBounce), onArrival);
+}
+
+void CharacterDropStrategy::FindFloor() {
+    if (TryFindFallbackPlacement()) {
+        Handler().RenderHandler()->SetDraggingLayer();
+    } else if (!FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
+        Handler().SetLastValidatedPlacement(_fallbackSpawnPoint);
+    }
+}
+
+}  // namespace mimsy

@@ -1,0 +1,148 @@
+#include "houses/dropping/DefaultDropStrategy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Colliders.h"
+#include "engine/tween/Tweens.h"
+#include "houses/dropping/ItemDropHandler.h"
+#include "houses/dropping/PlacementZone.h"
+#include "houses/house/BuildingControl.h"
+#include "houses/rooms/RoomController.h"
+#include "houses/views/InteractiveView.h"
+#include "houses/views/ViewRenderingHandler.h"
+
+namespace mimsy {
+
+using namespace engine;
+using physics::RayHit;
+
+namespace {
+
+/// Two zones that the ray meets within this height of each other cancel out.
+constexpr float kOverlapThreshold = 0.05f;
+/// How far a view sinks when it is let go over a zone.
+constexpr float kSettleDepth = 0.1f;
+constexpr float kProbeSpacing = 0.3f;
+constexpr int kProbeCount = 39;
+
+bool IsZoneOf(ItemPlacementZoneType type, const Collider& collider) {
+    const auto zone = collider.GetComponent<PlacementZone>();
+    return zone && zone->GetPlacementType() == type;
+}
+
+std::optional<RayHit> NearestClearZone(IDropStrategy::Hits hits, ItemPlacementZoneType type) {
+    const auto isZone = [type](const RayHit& hit) { return hit.collider && IsZoneOf(type, *hit.collider); };
+    const auto isAmbiguous = [&](const RayHit& hit) {
+        return std::ranges::any_of(hits, [&](const RayHit& other) {
+            return other.collider != hit.collider && std::abs(other.point.y - hit.point.y) < kOverlapThreshold && isZone(other);
+        });
+    };
+    const auto found = std::ranges::find_if(hits, [&](const RayHit& hit) { return isZone(hit) && !isAmbiguous(hit); });
+    return found != hits.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool IsFootprintOfLooseItem(const Ref<Collider>& collider) {
+    const auto item = collider->GetComponent<ItemDropHandler>();
+    return item && item->PlacementCollider() && !collider.As<PolygonCollider>() &&
+           item->View()->SortingLayer() < SortingLayer::ChildView;
+}
+
+bool IsZoneOrFootprint(const Ref<Collider>& collider) {
+    if (collider->GetComponent<PlacementZone>()) return true;
+    const auto item = collider->GetComponent<ItemDropHandler>();
+    return item && item->BoundsCollider() == collider && collider.As<BoxCollider>();
+}
+
+}  // namespace
+
+void DefaultDropStrategy::OnBeginDrag() {
+    // Caught in mid-air, the view keeps the place that it was bound for as the one to go back to.
+    const bool wasCaught = IsInFlight();
+    CancelFlight();
+    _handler.RenderHandler()->SetOriginalLayer();
+    if (!_ignoreStartPosition && !wasCaught) _handler.SetLastValidatedPlacement(Body().Position());
+}
+
+bool DefaultDropStrategy::FindPossiblePlacements(Hits hits) {
+    const auto hit = NearestClearZone(hits, _handler.View()->GetPlacementType());
+    if (!hit || !_handler.IsValidZone(*hit->collider->GetComponent<PlacementZone>())) return false;
+    if (IsFootprintTaken(hit->point)) return false;
+    AcceptSpotUnder(Body().Position(), hit->point.y);
+    return true;
+}
+
+void DefaultDropStrategy::Drop() {
+    const bool fits = _handler.CanBePlaced();
+    fits ? _handler.CanPlace() : _handler.CannotPlace();
+
+    if (!_handler.LastValidatedPlacement()) {
+        _handler.OnPlacementFail();
+        Log::Info("Cant be placed. Destroying the item.");
+        return;
+    }
+    Fly(MoveToPlacement(kDropSeconds).Ease(fits ? Ease::OutBounce : Ease::InOutSine), [this] { EnterRoomOfPlacement(); });
+}
+
+bool DefaultDropStrategy::TryFindFallbackPlacement() {
+    for (int probe = 1; probe <= kProbeCount; ++probe) {
+        if (FindFallbackSpot(Body().Position() - Vec3(0, static_cast<float>(probe) * kProbeSpacing, 0))) return true;
+    }
+    return false;
+}
+
+bool DefaultDropStrategy::FindFallbackSpot(Vec3 position) {
+    auto touched = OthersAround(position);
+    std::erase_if(touched, std::not_fn(IsZoneOrFootprint));
+    if (touched.size() != 1 || !IsZoneOf(ItemPlacementZoneType::Floor, *touched.front())) return false;
+    _handler.SetLastValidatedPlacement(position);
+    return true;
+}
+
+bool DefaultDropStrategy::FindClosestPlacementArea(Vec3 origin, float searchRadius, const physics::Filter& layers) {
+    for (const auto& collider : physics::InCircle(origin, searchRadius, layers)) {
+        if (!IsZoneOf(_handler.View()->GetPlacementType(), *collider)) continue;
+        AcceptSpotUnder(origin, collider->ClosestPoint(origin).y);
+        return true;
+    }
+    return false;
+}
+
+Object& DefaultDropStrategy::Body() const { return _handler.GetObject(); }
+
+Tween DefaultDropStrategy::MoveToPlacement(float seconds) const {
+    return tween::Move(_handler, Body(), _handler.LastValidatedPlacement().value_or(Body().Position()), seconds);
+}
+
+void DefaultDropStrategy::Fly(Tween move, std::function<void()> onArrival) {
+    CancelFlight();
+    _flight = move.OnComplete([this, onArrival = std::move(onArrival)] {
+        if (onArrival) onArrival();
+        _handler.OnPlacementFinished();
+        _handler.OnLanded.Raise();
+    });
+}
+
+void DefaultDropStrategy::EnterRoomOfPlacement() const {
+    const Vec3 place = _handler.LastValidatedPlacement().value_or(Body().Position());
+    const auto room = _handler.View()->GetBuildingController()->GetRoomAtPosition(place);
+    if (room && room->ItemsContainer() != Body().Parent()) Body().SetParent(room->ItemsContainer());
+}
+
+bool DefaultDropStrategy::IsFootprintTaken(Vec2 center) const {
+    return _handler.PlacementCollider() && std::ranges::any_of(OthersAround(center), IsFootprintOfLooseItem);
+}
+
+void DefaultDropStrategy::AcceptSpotUnder(Vec3 position, float zoneY) const {
+    position.y = zoneY - ViewDropHandler::kRaycastHeightOffset - kSettleDepth;
+    _handler.SetLastValidatedPlacement(position);
+}
+
+std::vector<Ref<Collider>> DefaultDropStrategy::OthersAround(Vec2 center) const {
+    auto colliders = physics::InBox(Rect::FromCenter(center, _handler.BoundsCollider()->Bounds().Size()));
+    std::erase_if(colliders, [this](const Ref<Collider>& each) { return each->GetObject().IsWithin(Body()); });
+    return colliders;
+}
+
+}  // namespace mimsy
