@@ -31,7 +31,7 @@ public:
 class TouchInputProvider final : public IInputProvider {
 public:
     explicit TouchInputProvider(int finger = engine::Input::kPointerId, engine::Vec2 lastSeenAt = {})
- : _finger(finger), _pointerPosition(lastSeenAt) {}
+        : _finger(finger), _pointerPosition(lastSeenAt) {}
 
     void Refresh();
 

@@ -63,8 +63,8 @@ void Substitute(Node& node, const Node& values) {
 /// The writing out of one document.
 struct DocumentSet::Expansion {
     const DocumentSet& set;
-    /// The last part of the document's path, which is the parameter `asset`.
-    std::string assetName;
+    /// The parameter `path`. Its last part is the parameter `asset`.
+    std::string assetPath;
     std::vector<std::string> chain;
 
     /// A written document with these arguments, and everything in it expanded.
@@ -82,6 +82,19 @@ struct DocumentSet::Expansion {
         return node;
     }
 
+    /// What `extends` names: a document, or as "path#field" one field of that asset, which keeps its own `path`.
+    Node ApplyBase(const Node& base, Node arguments) {
+        const std::string name = base.AsText();
+        const auto mark = name.find('#');
+        if (mark == std::string::npos) return Apply(name, std::move(arguments), base);
+
+        const std::string path = name.substr(0, mark);
+        const std::string field = name.substr(mark + 1);
+        Node whole = Expansion{set, path, chain}.Apply(path, std::move(arguments), base);
+        if (!whole.Find(field)) base.Fail(fmt::format("'{}' has no '{}' to extend.", path, field));
+        return whole.Take(field);
+    }
+
     const Node& Written(const std::string& path, const Node& user) const {
         const auto& written = set._written;
         if (!written.contains(path) && set._addFileFor) set._addFileFor(path);
@@ -93,7 +106,7 @@ struct DocumentSet::Expansion {
 
     /// Takes the declared parameters out of `arguments`. A default may mention the parameters before it.
     Node Bind(const Node& params, Node& arguments, const Node& user) const {
-        Node values = Node::Map({{"asset", assetName}});
+        Node values = Node::Map({{"asset", assetPath.substr(assetPath.rfind('/') + 1)}, {"path", assetPath}});
         for (Node param : params.AsMap()) {
             const std::string name = param.Key();
             if (arguments.Find(name)) {
@@ -127,7 +140,7 @@ struct DocumentSet::Expansion {
         if (!node.Find("extends")) return;
 
         const Node base = node.Take("extends");
-        Node result = Apply(base.AsText(), node.Take("with"), base);
+        Node result = ApplyBase(base, node.Take("with"));
         // Names that must be unique are not handed down.
         result.Take("resource");
         if (!result.Find("class")) result.Take("scene");
@@ -169,7 +182,7 @@ std::vector<Document> DocumentSet::Expand(std::vector<std::string>& errors, cons
         if (!within.empty() && path != within && !path.starts_with(within + "/")) continue;
         try {
             if (IsAbstract(node)) continue;
-            Expansion expansion{*this, path.substr(path.rfind('/') + 1)};
+            Expansion expansion{*this, path};
             documents.push_back({path, expansion.Apply(path, {}, node)});
         } catch (const ContentError& error) {
             errors.push_back(error.what());

@@ -36,7 +36,8 @@ std::optional<RayHit> NearestClearZone(IDropStrategy::Hits hits, ItemPlacementZo
     const auto isZone = [type](const RayHit& hit) { return hit.collider && IsZoneOf(type, *hit.collider); };
     const auto isAmbiguous = [&](const RayHit& hit) {
         return std::ranges::any_of(hits, [&](const RayHit& other) {
-            return other.collider != hit.collider && std::abs(other.point.y - hit.point.y) < kOverlapThreshold && isZone(other);
+            return other.collider != hit.collider && std::abs(other.point.y - hit.point.y) < kOverlapThreshold &&
+                   isZone(other);
         });
     };
     const auto found = std::ranges::find_if(hits, [&](const RayHit& hit) { return isZone(hit) && !isAmbiguous(hit); });
@@ -82,7 +83,8 @@ void DefaultDropStrategy::Drop() {
         Log::Info("Cant be placed. Destroying the item.");
         return;
     }
-    Fly(MoveToPlacement(kDropSeconds).Ease(fits ? Ease::OutBounce : Ease::InOutSine), [this] { EnterRoomOfPlacement(); });
+    Fly(MoveToPlacement(kDropSeconds).Ease(fits ? Ease::OutBounce : Ease::InOutSine),
+        [this] { EnterRoomOfPlacement(); });
 }
 
 bool DefaultDropStrategy::TryFindFallbackPlacement() {

@@ -23,7 +23,8 @@ namespace {
 /// Stored items are children, so this takes in all that is stacked on the item too.
 float TopOf(const ItemView& item) {
     float top = item.GetObject().Position().y;
-    for (const auto& collider : item.GetComponentsInDescendants<Collider>()) top = std::max(top, collider->Bounds().max.y);
+    for (const auto& collider : item.GetComponentsInDescendants<Collider>())
+        top = std::max(top, collider->Bounds().max.y);
     return top;
 }
 
@@ -93,7 +94,8 @@ void ItemDropHandler::OnPlacementFinished() {
 
     if (const auto room = RoomOf(*ItemView())) {
         if (GetComponent<ItemStorageHandler>()) {
-            Log::Info("Item '{}' has an ItemStorageHandler and it's modifying persistency in every child.", GetObject().Name());
+            Log::Info("Item '{}' has an ItemStorageHandler and it's modifying persistency in every child.",
+                      GetObject().Name());
         }
         FileWithContents(*ItemView(), *room);
     } else {

@@ -17,7 +17,8 @@ void PlacementZone::Describe(Schema<PlacementZone>& schema) {
 void PlacementZone::OnValidate() {
     const auto area = GetComponent<PolygonCollider>();
     if (!area || !area->IsTrigger()) {
-        throw ContentError("A placement zone needs a PolygonCollider with 'trigger: true', or it is in every item's way.");
+        throw ContentError(
+            "A placement zone needs a PolygonCollider with 'trigger: true', or it is in every item's way.");
     }
 }
 
@@ -26,14 +27,22 @@ void PlacementZone::OnCreate() { _polygonCollider = GetComponent<PolygonCollider
 std::array<Vec2, 9> PlacementZone::SamplePoints(const Rect& box) {
     const auto [min, max] = box;
     const Vec2 center = box.Center();
-    return {{center, {min.x, center.y}, {max.x, center.y}, {center.x, max.y}, {center.x, min.y},
-            {min.x, max.y}, max, min, {max.x, min.y}}};
+    return {{center,
+             {min.x, center.y},
+             {max.x, center.y},
+             {center.x, max.y},
+             {center.x, min.y},
+             {min.x, max.y},
+             max,
+             min,
+             {max.x, min.y}}};
 }
 
 Rect PlacementZone::GetBounds() const { return _polygonCollider->Bounds(); }
 
 bool PlacementZone::IsInside(const Collider& other) const {
-    return std::ranges::all_of(SamplePoints(other.Bounds()), [this](Vec2 point) { return _polygonCollider->Contains(point); });
+    return std::ranges::all_of(SamplePoints(other.Bounds()),
+                               [this](Vec2 point) { return _polygonCollider->Contains(point); });
 }
 
 Vec2 PlacementZone::PushInside(const Rect& box) const {

@@ -58,7 +58,8 @@ bool PropDropStrategy::FindStorage(Hits hits) {
 
 bool PropDropStrategy::CanBeStoredIn(const ItemStorageHandler& storage) const {
     if (storage.GetObject().IsWithin(Body()) || storage.IsBeingDestroyed()) return false;
-    // A container that was never put down is not in the save, so the prop's record would name a parent that is not there.
+    // A container that was never put down is not in the save, so the prop's record would name a parent that is not
+    // there.
     const auto container = storage.GetComponent<ItemView>();
     return !container || !container->PersistencyDisabled();
 }

@@ -144,7 +144,8 @@ bool ViewDropHandler::MayOverlap(const Collider& other) const {
 Ref<PlacementZone> ViewDropHandler::GetZoneUnderCharacter() const {
     if (!_boundsCollider) return {};
     // The ray starts inside the view's own colliders and those of its room, so the first hit says nothing.
-    for (const auto& hit : physics::CastRayAll(_boundsCollider->Bounds().Center(), kDown, kZoneSearchDepth, _groundMask)) {
+    for (const auto& hit :
+         physics::CastRayAll(_boundsCollider->Bounds().Center(), kDown, kZoneSearchDepth, _groundMask)) {
         const auto zone = hit.collider->GetComponentInAncestors<PlacementZone>();
         if (zone && zone->GetPlacementType() != ItemPlacementZoneType::Wall) return zone;
     }
@@ -161,7 +162,8 @@ void ViewDropHandler::EnsureFullyInside(Ref<PlacementZone> zone) {
 
 void ViewDropHandler::MoveToRoomByPosition() {
     if (!_interactiveView) {
-        throw std::logic_error("InteractiveView not set in ViewDropHandler component when MoveToRoomPosition method called.");
+        throw std::logic_error(
+            "InteractiveView not set in ViewDropHandler component when MoveToRoomPosition method called.");
     }
     const auto room = _interactiveView->GetBuildingController()->GetRoomAtPosition(GetObject().Position());
     if (room && room->RoomID() != _interactiveView->CurrentRoom()) GetObject().SetParent(room->ItemsContainer());

@@ -52,7 +52,8 @@ std::vector<const Surface*> ItemStorageHandler::GetAllSurfacesBelow(Vec3 positio
     return surfaces;
 }
 
-bool ItemStorageHandler::DoesItemFitOnSurface(Vec3 itemPosition, float itemWidth, float itemHeight, const Surface& surface) const {
+bool ItemStorageHandler::DoesItemFitOnSurface(Vec3 itemPosition, float itemWidth, float itemHeight,
+                                              const Surface& surface) const {
     const SurfaceGroup* group = GroupOf(&surface);
     const bool hasHeadroom = (group && group->IsOpenSurface) || itemHeight <= surface.height;
     return hasHeadroom && surface.Supports(GetObject().Position().x, itemPosition.x, itemWidth);
@@ -87,7 +88,8 @@ void ItemStorageHandler::RefreshStoredItems(bool resetValues) {
 void ItemStorageHandler::RefreshGroupVisibility() {
     if (_surfaceGroups.empty()) return Log::Error("This Storage Handler doesn't have any group created");
     std::erase_if(_storedItems, [](const Ref<ItemView>& item) { return !item; });
-    std::ranges::stable_sort(_storedItems, std::greater(), [](const Ref<ItemView>& item) { return item->GetObject().LocalPosition().y; });
+    std::ranges::stable_sort(_storedItems, std::greater(),
+                             [](const Ref<ItemView>& item) { return item->GetObject().LocalPosition().y; });
 
     for (int position = 0; const auto& item : _storedItems) {
         const auto handler = item->GetItemDropHandler();
@@ -109,12 +111,14 @@ std::vector<const Surface*> ItemStorageHandler::SurfacesByDistance(float y, bool
         for (const Surface& surface : group.surfaces) surfaces.push_back(&surface);
     }
     const float height = y - GetObject().Position().y;
-    std::ranges::stable_sort(surfaces, {}, [height](const Surface* surface) { return std::abs(height - surface->yPosition); });
+    std::ranges::stable_sort(surfaces, {},
+                             [height](const Surface* surface) { return std::abs(height - surface->yPosition); });
     return surfaces;
 }
 
 const SurfaceGroup* ItemStorageHandler::GroupOf(const Surface* surface) const {
-    const auto found = std::ranges::find_if(_surfaceGroups, [surface](const SurfaceGroup& group) { return group.Holds(surface); });
+    const auto found =
+        std::ranges::find_if(_surfaceGroups, [surface](const SurfaceGroup& group) { return group.Holds(surface); });
     return found != _surfaceGroups.end() ? &*found : nullptr;
 }
 

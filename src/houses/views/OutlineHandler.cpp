@@ -40,10 +40,10 @@ void OutlineHandler::DressRenderers() {
 
 void OutlineHandler::UndressRenderers() {
     for (const Costume& costume : std::exchange(_costumes, {})) {
-    const bool isStillWorn = costume.renderer && costume.renderer->SharedMaterial() == costume.copy;
-    if (isStillWorn) costume.renderer->SetMaterial(costume.original);
-    Discard(costume.copy.Get());
-}
+        const bool isStillWorn = costume.renderer && costume.renderer->SharedMaterial() == costume.copy;
+        if (isStillWorn) costume.renderer->SetMaterial(costume.original);
+        Discard(costume.copy.Get());
+    }
 }
 
 void OutlineHandler::ApplyValues() const {

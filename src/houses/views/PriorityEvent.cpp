@@ -26,7 +26,8 @@ void PriorityEvent::Add(Subscription subscription) {
     std::erase_if(_subscriptions, [](const Subscription& each) { return !each.owner; });
 
     const auto runsBefore = [this](int a, int b) { return _higherPriorityFirst ? a > b : a < b; };
-    const auto place = std::ranges::upper_bound(_subscriptions, subscription.priority, runsBefore, &Subscription::priority);
+    const auto place =
+        std::ranges::upper_bound(_subscriptions, subscription.priority, runsBefore, &Subscription::priority);
     _subscriptions.insert(place, std::move(subscription));
 }
 
