@@ -14,7 +14,8 @@ std::u32string Shown(std::string_view markup) {
 }
 
 TEST(RichTextTest, TagsNestAndEndWhereTheyAreClosed) {
-    const auto characters = ParseRichText("<color=#FF000080>a<size=50%><color=blue>b</color>c</size></color>d", 40).characters;
+    const auto characters =
+        ParseRichText("<color=#FF000080>a<size=50%><color=blue>b</color>c</size></color>d", 40).characters;
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_EQ(characters[0].style.color, Color::Hex(0xFF0000, 128.0f / 255));
     EXPECT_EQ(characters[1].style.color, Color::Hex(0x0000FF));

@@ -28,7 +28,8 @@ children:
         Vec2i window;
         Vec2 sheet, corner;
     };
-    for (const Case& each : {Case{{1024, 768}, {1900, 1420}, {1365, 1042.5f}}, Case{{2520, 1080}, {2500, 1060}, {2420, 1030}}}) {
+    for (const Case& each :
+         {Case{{1024, 768}, {1900, 1420}, {1365, 1042.5f}}, Case{{2520, 1080}, {2500, 1060}, {2420, 1030}}}) {
         Screen::SetPixels(each.window);
         Step();
         EXPECT_THAT(ElementOf("Sheet").Box().Size(), IsAt(each.sheet.x, each.sheet.y));

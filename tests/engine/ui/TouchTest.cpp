@@ -12,7 +12,11 @@ namespace {
 
 using testing::ElementsAre;
 
-class TapRecorder : public Component, public PointerDownHandler, public PointerUpHandler, public ClickHandler, public HoverHandler {
+class TapRecorder : public Component,
+                    public PointerDownHandler,
+                    public PointerUpHandler,
+                    public ClickHandler,
+                    public HoverHandler {
 public:
     void OnPointerDown(const PointerEvent&) override { heard += "down "; }
     void OnPointerUp(const PointerEvent&) override { heard += "up "; }
