@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Listeners.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -39,6 +40,13 @@ public:
         heard += "end ";
         GetComponentInAncestors<ScrollView>()->OnEndDrag(event);
     }
+};
+
+class PressCounter : public Component, public PressListener {
+public:
+    void OnColliderPress() override { ++presses; }
+
+    int presses = 0;
 };
 
 constexpr const char* kList = R"(
@@ -88,6 +96,21 @@ TEST_F(CanvasTouchTest, ClipsCutTouchesAndAFingerIsOverUiFromItsFirstFrame) {
     InputFeed::Down(0, {960, 540});
     Step();
     EXPECT_TRUE(Input::IsOverUi());
+}
+
+TEST_F(CanvasTouchTest, AClearImageOnAWorldCanvasShieldsTheColliderBehindIt) {
+    Spawn(R"(
+children:
+  Camera: {Camera: {}}
+  Toy: {position: [2, 1], BoxCollider: {size: [1, 1]}}
+  Shield: {position: [2, 1], scale: 0.01, Canvas: World, Element: 120, Image: {color: clear}}
+)");
+    const auto counter = Find("Toy")->AddComponent<PressCounter>();
+    Tap(*counter);
+    EXPECT_EQ(counter->presses, 0);
+    Find("Shield")->SetPosition(Vec2(3, 1));
+    Tap(*counter);
+    EXPECT_EQ(counter->presses, 1);
 }
 
 TEST_F(CanvasTouchTest, ADragThatTheListTakesIsNoClick) {
