@@ -1,7 +1,5 @@
 #include "engine/platform/DataFolder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "engine/storage/Files.h"
@@ -22,11 +20,6 @@ files::Path DefaultDataFolder(std::string_view programName) {
     const files::Path home = PathInEnvironment("HOME");
     if (home.empty()) throw files::FileError("There is no home folder to keep the save in: name one with --data");
     return home / ".local" / "share" / programName;
-}
-
-void PrepareDataFolder(const files::Path& folder) {
-    files::CreateFolder(folder);
-    if (access(folder.c_str(), W_OK | X_OK) != 0) throw files::FileError("Cannot write in " + folder.string());
 }
 
 }  // namespace engine

@@ -9,7 +9,4 @@ namespace engine {
 /// `~/.local/share`. Raises `files::FileError` when the environment names neither.
 std::filesystem::path DefaultDataFolder(std::string_view programName);
 
-/// Creates the folder when it is missing, and raises `files::FileError` unless files can be written in it.
-void PrepareDataFolder(const std::filesystem::path& folder);
-
 }  // namespace engine

@@ -46,14 +46,11 @@ TEST_F(Platform, GuidsAreWellFormedAndDiffer) {
     EXPECT_NE(NewGuid(), NewGuid());
 }
 
-TEST_F(Platform, TheDataFolderFollowsTheConventionAndMustBeWritable) {
+TEST_F(Platform, TheDataFolderFollowsTheConvention) {
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(DefaultDataFolder("toy"), "/data/toy");
     unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(DefaultDataFolder("toy").string().ends_with("/.local/share/toy"));
-
-    files::Replace(_folder / "file", "");
-    EXPECT_THROW(PrepareDataFolder(_folder / "file"), files::FileError);
 }
 
 }  // namespace
