@@ -21,6 +21,7 @@ class BuildingView;
 class CameraScrollController;
 class HousePersistencyData;
 class IActionListener;
+class IInterstitialPacing;
 class ItemModelData;
 class ItemsLayoutModelData;
 class ItemView;
@@ -124,6 +125,7 @@ private:
 
     engine::Routine StartHouse();
     void InitializeRooms();
+    engine::Routine RestoreCharacters();
 
     mimsy::BuildingID _buildingID = BuildingID::NONE;
     bool _showDebugFlow = false;
@@ -141,6 +143,7 @@ private:
     BuildingModel _model;
     ItemIndex _index;
     bool _hasStarted = false;
+    Ref<IInterstitialPacing> _adPacing;
     bool _isAdActive = false;
     engine::RoutineHandle _delayedAdsActivation;
     engine::RoutineHandle _characterRestore;

@@ -25,6 +25,7 @@ public:
     void EnableDragging(bool enable);
     void EnableEdgeScroll(bool enable) { _edgeScrollEnabled = enable; }
     void OnStopDragging() { _isDragging = false; }
+    void StopGliding() { _velocityX = _targetMovement = 0; }
     /// The nearest place to `x` from which the camera sees only the house.
     float Clamped(float x) const;
 

@@ -20,7 +20,7 @@ class ItemView;
 /// file at most once, when the records are whole again. For an item with contents, see ItemRecords.h.
 class ItemPersistenceHandler {
 public:
-    /// The very record that the room's set holds. Null until the item is first filed.
+    /// The very record that the room's set holds. Null while the item is not filed.
     const std::shared_ptr<PlacedItemData>& ItemData() const { return _itemData; }
     int RoomID() const { return _roomID; }
     void SetRoomID(int roomID) { _roomID = roomID; }
@@ -30,7 +30,8 @@ public:
                       const engine::Ref<ItemModelData>& model, bool autoSave);
     /// Adopts a record that is already filed.
     void SetLoadedData(BuildingID buildingID, int roomID, std::shared_ptr<PlacedItemData> data, engine::Object& item);
-    /// Brings the record up to date, and writes.
+    /// Brings the record up to date, and writes. Ignored while the record is being applied, when the item knows less
+    /// than the record does.
     void SaveCurrentState();
     /// Takes the record out of the save, with those of the items directly inside it.
     void RemoveItem(bool save = true);
@@ -50,6 +51,7 @@ private:
     engine::Ref<engine::Object> _transform;
     int _roomID = 0;
     BuildingID _buildingID = BuildingID::NONE;
+    bool _isRestoring = false;
 };
 
 }  // namespace mimsy

@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnValidate() override;
+    void OnCreate() override;
 
 private:
     engine::Routine StartRoom(PlacedItems placedItems, PlacedSurfaces placedSurfaces, std::function<void()> onComplete);

@@ -1,0 +1,68 @@
+#include "houses/persistence/ItemRecords.h"
+
+#include "app/save/UserInfo.h"
+#include "houses/house/BuildingControl.h"
+#include "houses/house/IHouseCharacter.h"
+#include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/views/ItemView.h"
+
+namespace mimsy {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+/// All that moves with an item.
+struct Load {
+    /// A container comes before its contents.
+    std::vector<Ref<ItemView>> items;
+    /// What they hold is part of their own records.
+    std::vector<Ref<IHouseCharacter>> riders;
+};
+
+bool IsFiled(const ItemView& item) { return item.PersistenceHandler() && item.PersistenceHandler()->ItemData(); }
+
+void CollectBelow(const Object& parent, Load& load) {
+    for (const auto& child : parent.ChildSpan()) {
+        if (const auto rider = child->GetComponent<IHouseCharacter>()) {
+            load.riders.push_back(rider);
+            continue;
+        }
+        if (const auto item = child->GetComponent<ItemView>(); item && IsFiled(*item)) load.items.push_back(item);
+        CollectBelow(*child, load);
+    }
+}
+
+Load LoadOf(ItemView& item) {
+    Load load;
+    if (item.PersistenceHandler()) load.items.push_back(&item);
+    CollectBelow(item.GetObject(), load);
+    return load;
+}
+
+void File(ItemView& item, int roomID) {
+    item.SetCurrentRoom(roomID);
+    item.SetPersistencyDisabled(false);
+    item.PersistenceHandler()->NewStateData(item.GetBuildingController()->BuildingID(), roomID, item.GetObject(),
+                                            item.NewSceneGUID(), item.ItemModelData(), false);
+}
+
+}  // namespace
+
+void FileWithContents(ItemView& item, int roomID, bool save) {
+    const Load load = LoadOf(item);
+    for (const auto& each : load.items) {
+        if (!each->IsBeingDestroyed()) File(*each, roomID);
+    }
+    if (!save) return;
+    // Their records name the seat by its GUID, which has just changed.
+    for (const auto& rider : load.riders) rider->SaveRecord();
+    if (load.riders.empty()) UserInfo::SaveUserData();
+}
+
+void RemoveWithContents(ItemView& item, bool save) {
+    for (const auto& each : LoadOf(item).items) each->PersistenceHandler()->RemoveItem(false);
+    if (save) UserInfo::SaveUserData();
+}
+
+}  // namespace mimsy

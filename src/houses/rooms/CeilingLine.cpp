@@ -1,0 +1,17 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+
+namespace mimsy {
+
+/// Keeps its object at the top of the view. That is where ceiling lamps hang, and it is higher on a taller screen.
+class CeilingLine : public engine::Component {
+private:
+    void OnLateUpdate() override {
+        const auto camera = engine::Camera::Main();
+        if (camera) GetObject().SetPosition(engine::Vec2(GetObject().Position().x, camera->View().max.y));
+    }
+};
+
+ENGINE_REGISTER(CeilingLine);
+
+}  // namespace mimsy
