@@ -29,6 +29,8 @@ protected:
 private:
     /// Every entry under these content paths is given too.
     std::vector<std::string> _folders;
+    /// Except for these, which the player is to be given later.
+    std::vector<engine::Ref<ItemModelData>> _withheld;
 };
 
 }  // namespace mimsy
