@@ -36,7 +36,9 @@ Ref<RoomController> BuildingControl::GetRoomByPosition(Vec2 position) const {
 
 Ref<RoomController> BuildingControl::GetRoomAtPosition(Vec2 position) const {
     if (const auto around = GetRoomByPosition(position)) return around;
-    const auto distanceTo = [&](const auto& room) { return engine::Distance(Vec2(room->GetObject().Position()), position); };
+    const auto distanceTo = [&](const auto& room) {
+        return engine::Distance(Vec2(room->GetObject().Position()), position);
+    };
     Ref<RoomController> nearest;
     for (const auto& room : _roomControllers) {
         if (room && (!nearest || distanceTo(room) < distanceTo(nearest))) nearest = room;
