@@ -63,7 +63,10 @@ public:
         const Palette palette = PaletteOf(root, coloring, wantedBy);
         while (root.remove_child("palette")) {
         }
-        for (Element element : svg::Subtree(root)) Paint(element, palette);
+        // Whoever takes one thing from a library names only that thing's colours.
+        const bool isLibrary = root.attribute("data-library");
+        PaintAll(isLibrary ? wanted : root, palette);
+        for (Element definitions : root.children("defs")) PaintAll(definitions, palette);
         CopyInReused(wanted, palette, depth);
     }
 
@@ -97,6 +100,10 @@ private:
         }
     }
 
+    static void PaintAll(Element root, const Palette& palette) {
+        for (Element element : svg::Subtree(root)) Paint(element, palette);
+    }
+
     void CopyInReused(Element root, const Palette& palette, int depth) {
         for (Element use : svg::Marked(root, "href")) {
             // A clip path may hold a <use> but not a group.
@@ -115,6 +122,7 @@ private:
         Element copy = OpenUp(use).append_copy(target);
         if (svg::Is(copy, "symbol")) copy.set_name("g");
         Anonymise(copy);
+        PaintAll(copy, palette);
         CopyInReused(copy, palette, depth + 1);
     }
 
