@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/views/ViewInputHandler.h"
@@ -28,6 +29,7 @@ ENGINE_REGISTER(DragFeedback);
 void DragFeedback::Describe(Schema<DragFeedback>& schema) {
     schema.Extends<Component>()
         .Required("_picture", &DragFeedback::_picture)
+        .Field("_shadow", &DragFeedback::_shadow)
         .Field("_swell", &DragFeedback::_swell)
         .Field("_squash", &DragFeedback::_squash)
         .Field("_maxLean", &DragFeedback::_maxLean);
@@ -47,6 +49,7 @@ void DragFeedback::OnCreate() {
 }
 
 void DragFeedback::Lift() {
+    ShowShadow(false);
     _righting.Kill();
     _lean = _leanVelocity = 0;
     _lastX = GetObject().Position().x;
@@ -66,6 +69,7 @@ void DragFeedback::LetGo() {
 }
 
 void DragFeedback::Land() {
+    ShowShadow(true);
     const Vec2 squashed = _restScale * Vec2(1 + _squash, 1 - _squash);
     Reshape(tween::Sequence(*this)
                 .Then(tween::Scale(*this, *_picture, squashed, kSquashSeconds))
@@ -73,5 +77,9 @@ void DragFeedback::Land() {
 }
 
 void DragFeedback::Reshape(Tween change) { std::exchange(_reshaping, change).Kill(); }
+
+void DragFeedback::ShowShadow(bool show) {
+    if (_shadow) _shadow->SetEnabled(show);
+}
 
 }  // namespace mimsy

@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace mimsy {
 
 /// Gives a view some weight: it swells when it is lifted, leans as it is swung about, and squashes when it lands. Only
@@ -20,8 +24,11 @@ private:
     void LetGo();
     void Land();
     void Reshape(engine::Tween change);
+    void ShowShadow(bool show);
 
     engine::Ref<engine::Object> _picture;
+    /// Optional. It shows only while the view stands on something.
+    engine::Ref<engine::SpriteRenderer> _shadow;
     /// Shares of its size.
     float _swell = 0.1f;
     float _squash = 0.18f;
