@@ -42,6 +42,7 @@ GameTest::~GameTest() {
 void GameTest::Restart() {
     player.reset();
     player.emplace(options);
+    for (const std::string& pack : _addedPacks) Use<AssetLibrary>().AddPack(pack);
 }
 
 void GameTest::Boot() {
@@ -63,7 +64,7 @@ void GameTest::AddContent(const std::string& path, const std::string& yaml) {
     std::vector<std::string> errors;
     const std::vector<Document> documents = set.Expand(errors, path);
     if (!errors.empty()) throw ContentError(errors.front());
-    Use<AssetLibrary>().AddPack(DocumentPack::Encode(documents));
+    Use<AssetLibrary>().AddPack(_addedPacks.emplace_back(DocumentPack::Encode(documents)));
 }
 
 Ref<Object> GameTest::Spawn(const std::string& yaml) {

@@ -18,7 +18,7 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    /// Quits and starts again, with the same data folder and with `options` as they are now.
+    /// Quits and starts again, with the same data folder and added content, and with `options` as they are now.
     void Restart();
     /// Loads the boot scene, as the game does.
     void Boot();
@@ -69,6 +69,7 @@ private:
     Vec2 _finger;
     int _spawned = 0;
     std::vector<std::pair<std::string, std::string>> _addedFiles;
+    std::vector<std::string> _addedPacks;
     std::vector<std::string> _logged;
     std::vector<std::string> _problems;
 };

@@ -131,9 +131,7 @@ float ItemDropHandler::ItemHeight() const {
     return top - footprint.min.y;
 }
 
-DefaultDropStrategy* ItemDropHandler::DropStrategy() const { return dynamic_cast<DefaultDropStrategy*>(Strategy()); }
-
-PropDropStrategy* ItemDropHandler::GetPropDropStrategy() const { return dynamic_cast<PropDropStrategy*>(Strategy()); }
+PropDropStrategy* ItemDropHandler::GetPropDropStrategy() const { return dynamic_cast<PropDropStrategy*>(DropStrategy()); }
 
 void ItemDropHandler::SetCurrentStorageHandler(Ref<ItemStorageHandler> storage, const Surface* surface) {
     _currentStorageHandler = storage;

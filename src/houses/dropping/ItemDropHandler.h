@@ -8,7 +8,6 @@ class AudioClip;
 
 namespace mimsy {
 
-class DefaultDropStrategy;
 class ItemStorageHandler;
 class ItemUIBin;
 class ItemView;
@@ -34,8 +33,6 @@ public:
     /// From the bottom of its footprint to the top of all that is stacked in it; 0 without a footprint.
     float ItemHeight() const;
 
-    /// Null until the object was first active.
-    DefaultDropStrategy* DropStrategy() const;
     /// Null for furniture, balloons and lamps.
     PropDropStrategy* GetPropDropStrategy() const;
 

@@ -13,6 +13,7 @@ class PolygonCollider;
 
 namespace mimsy {
 
+class DefaultDropStrategy;
 class InteractiveView;
 class ItemCollisionMatrix;
 class PlacementZone;
@@ -62,6 +63,8 @@ public:
     const std::optional<engine::Vec3>& LastValidatedPlacement() const { return _lastValidatedPlacement; }
     void SetLastValidatedPlacement(std::optional<engine::Vec3> place) { _lastValidatedPlacement = place; }
 
+    /// Null until the object was first active.
+    DefaultDropStrategy* DropStrategy() const;
     engine::Ref<InteractiveView> View() const { return _interactiveView; }
     engine::Ref<ViewInputHandler> InputHandler() const { return _inputHandler; }
     engine::Ref<ViewRenderingHandler> RenderHandler() const { return _renderHandler; }
@@ -85,8 +88,6 @@ protected:
     virtual std::unique_ptr<IDropStrategy> CreateDropStrategy();
     /// Lets a subclass excuse more of what its view overlaps.
     virtual bool MayOverlap(const engine::Collider& other) const;
-
-    IDropStrategy* Strategy() const { return _dropStrategy.get(); }
 
 private:
     engine::Ref<engine::Collider> ResolveBoundsCollider() const;

@@ -1,0 +1,170 @@
+#include "support/HouseTest.h"
+
+#include "app/catalogue/ItemManager.h"
+#include "app/touch/PressRanking.h"
+#include "engine/physics/Queries.h"
+#include "engine/render/Camera.h"
+#include "houses/dropping/ItemDropHandler.h"
+#include "houses/dropping/PropDropStrategy.h"
+#include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/persistence/ItemRecords.h"
+#include "houses/rooms/RoomController.h"
+#include "houses/storage/ItemStorageHandler.h"
+#include "houses/views/OutlineHandler.h"
+#include "houses/views/ViewInputHandler.h"
+
+using namespace engine;
+using namespace mimsy;
+
+namespace {
+
+constexpr const char* kPlainItems = R"(
+assets:
+  test_apple: {extends: items/base/prop, with: {icon: red-apple}}
+  test_pear: {extends: items/base/prop, with: {icon: pear}}
+  test_plant: {extends: items/base/furniture, with: {picture: items/furniture/leafy_plant}}
+  test_table: {extends: items/base/table, with: {picture: items/furniture/dining_table, top: 1.1, width: 2.1}}
+  test_picture: {extends: items/base/wall_item, with: {picture: items/furniture/landscape}}
+  test_rug: {extends: items/base/rug, with: {picture: items/furniture/round_rug}}
+  test_lamp: {extends: items/base/ceiling_lamp, with: {picture: items/furniture/pendant_lamp}}
+  test_balloon: {extends: items/base/balloon, with: {picture: items/furniture/balloon}}
+  test_basket: {extends: items/base/basket, with: {picture: items/furniture/basket}}
+)";
+
+constexpr int kGlideFrames = 8;
+constexpr int kCatchUpFrames = 14;
+
+bool IsOnTopAt(const InteractiveView& view, Vec2 point) {
+    std::vector<Ref<IPressable>> hits;
+    for (const auto& collider : physics::AtPoint(point)) {
+        if (const auto pressable = collider->GetComponent<IPressable>()) hits.push_back(pressable);
+    }
+    const auto top = TopPressable(hits);
+    return top && top->SelfGameObject()->GetComponentInAncestors<InteractiveView>() == &view;
+}
+
+}  // namespace
+
+HouseTest::HouseTest() { AddContent("test/plain_items", kPlainItems); }
+
+void HouseTest::EnterHouse(const std::string& scene) {
+    Boot();
+    Open(_scene = scene);
+    house = Find<BuildingControl>();
+    ASSERT_TRUE(WaitUntil([this] { return house->IsReady(); }));
+    Step(2);
+}
+
+void HouseTest::ComeBack() {
+    Restart();
+    EnterHouse(std::string(_scene));
+}
+
+void HouseTest::SetDesignMode(bool design) {
+    if (house->IsDesignMode() != design) house->SwitchGameMode();
+}
+
+void HouseTest::LookAt(float x) {
+    Object& camera = house->MainCamera()->GetObject();
+    camera.SetPosition(Vec2(x, camera.Position().y));
+}
+
+HouseTest::Item HouseTest::Place(const std::string& id, Vec2 position) {
+    const auto room = house->GetRoomAtPosition(position);
+    const auto prefab = ItemManager::Instance()->GetItemModelData(id)->Prefab.Load();
+    const Item item = Instantiate(prefab, {room->ItemsContainer(), Vec3(position, 0)})->GetComponent<ItemView>();
+    item->InitializeItem(room->RoomID(), house);
+    Step();
+    return item;
+}
+
+HouseTest::Item HouseTest::PlaceIn(const Item& container, const std::string& id, Vec2 offset) {
+    const Item item = Place(id, Vec2(container->GetObject().Position()) + offset);
+    item->GetItemDropHandler()->SetCurrentStorageHandler(container->GetComponent<ItemStorageHandler>());
+    item->GetItemDropHandler()->GetPropDropStrategy()->AddToStorage(true);
+    FileWithContents(*item, container->CurrentRoom());
+    return item;
+}
+
+std::vector<HouseTest::Item> HouseTest::ItemsOf(const std::string& id) {
+    auto items = Scenes::FindAll<ItemView>();
+    std::erase_if(items, [&](const Item& item) { return item->ItemModelData()->ID != id; });
+    return items;
+}
+
+HouseTest::Item HouseTest::TheItem(const std::string& id) {
+    const auto items = ItemsOf(id);
+    return items.size() == 1 ? items.front() : nullptr;
+}
+
+Vec2 HouseTest::GripOf(const InteractiveView& view) {
+    const Rect box = view.DropHandler()->ItemBounds();
+    for (const float up : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+        for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+            const Vec2 point = box.min + box.Size() * Vec2(across, up);
+            if (IsOnTopAt(view, point)) return point;
+        }
+    }
+    ADD_FAILURE() << view.Label() << " cannot be touched";
+    return box.Center();
+}
+
+void HouseTest::PickUp(const InteractiveView& view, int finger) {
+    const Vec2 pixel = drive::WorldToPixel(GripOf(view));
+    player->Down(finger, pixel);
+    Step();
+    player->Move(finger, pixel + Vec2(0, -1));
+    Step(kCatchUpFrames);
+    const Vec2 reach = Vec2(view.GetObject().Position()) - view.InputHandler()->PointerWorldPosition();
+    _hands[finger] = {&view, pixel + Vec2(0, -1), reach};
+}
+
+void HouseTest::HoldAt(Vec2 position, int finger) {
+    Hand& hand = _hands.at(finger);
+    const Vec2 from = std::exchange(hand.pixel, drive::WorldToPixel(position - hand.reach));
+    for (int frame = 1; frame <= kGlideFrames; ++frame) {
+        player->Move(finger, Lerp(from, hand.pixel, static_cast<float>(frame) / kGlideFrames));
+        Step();
+    }
+    Step(kCatchUpFrames);
+}
+
+void HouseTest::LetGo(int finger) {
+    player->Up(finger);
+    Step();
+    const auto view = _hands.at(finger).view;
+    EXPECT_TRUE(WaitUntil([&] { return !view || !view->DropHandler()->DropStrategy()->IsInFlight(); }));
+}
+
+void HouseTest::Carry(const InteractiveView& view, Vec2 position) {
+    PickUp(view);
+    HoldAt(position);
+    LetGo();
+}
+
+std::vector<std::shared_ptr<PlacedItemData>> HouseTest::Records() const {
+    std::vector<std::shared_ptr<PlacedItemData>> records;
+    for (int room = 0; room < kRoomsPerHouse; ++room) {
+        for (const auto& record : house->Record().GetItemsByRoom(room)) records.push_back(record);
+    }
+    return records;
+}
+
+void HouseTest::ExpectHouseInOrder() const {
+    std::size_t saved = 0;
+    for (const Item& item : Scenes::FindAll<ItemView>()) {
+        SCOPED_TRACE(item->Label());
+        EXPECT_FALSE(item->InputHandler()->IsDragging());
+        EXPECT_FALSE(item->GetComponent<OutlineHandler>()->IsOutlined());
+        if (item->PersistencyDisabled()) continue;
+
+        ++saved;
+        const auto record = item->PersistenceHandler()->ItemData();
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(house->Record().GetItemsByRoom(item->CurrentRoom()).Contains(record));
+        EXPECT_EQ(item->GetComponentInAncestors<RoomController>()->RoomID(), item->CurrentRoom());
+        const Item container = item->GetObject().Parent()->GetComponent<ItemView>();
+        EXPECT_EQ(record->ParentGUID, container ? container->UniqueSceneGUID() : "");
+    }
+    EXPECT_EQ(Records().size(), saved);
+}
