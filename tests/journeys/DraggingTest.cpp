@@ -104,7 +104,7 @@ TEST_F(DraggingTest, FurnitureMovesOnlyInDesignModeAndOtherwiseDispenses) {
 }
 
 TEST_F(DraggingTest, ThreeFingersCarryThreeItems) {
-    const Item items[] = {apple, Place("test_pear", {0, -2.5f}), Place("test_basket", {3, -2.5f})};
+    const Item items[] = {apple, Place("test_star", {0, -2.5f}), Place("test_basket", {3, -2.5f})};
     const Vec2 goals[] = {{4, -1.6f}, {-4, -2.8f}, {0, -2}};
     for (int finger = 0; finger < 3; ++finger) PickUp(*items[finger], finger);
     for (int finger = 0; finger < 3; ++finger) HoldAt(goals[finger], finger);
@@ -144,7 +144,8 @@ TEST_F(DraggingTest, AReleaseIsNeverMissed) {
         {"input disabled", [&] { apple->InputHandler()->SetInputEnabled(false); }},
         {"dragging disabled", [&] { apple->InputHandler()->DisableDragging(true); }},
         {"focus lost", [&] { InputFeed::CancelAll(); }},
-        {"over the UI", [&] { Spawn("{name: Cover, Canvas: {}, children: {All: {Element: {anchor: Fill}, Image: {}}}}"); }},
+        {"over the UI",
+         [&] { Spawn("{name: Cover, Canvas: {}, children: {All: {Element: {anchor: Fill}, Image: {}}}}"); }},
     };
     for (const auto& [name, mishap] : mishaps) {
         SCOPED_TRACE(name);
@@ -198,9 +199,9 @@ TEST_F(DraggingTest, AFallingItemCanBeCaught) {
 }
 
 TEST_F(DraggingTest, LosingTheItemOrTheHouseInMidAirBreaksNothing) {
-    const Item pear = Place("test_pear", {0, -2.5f});
-    PickUp(*pear);
-    pear->GetObject().Destroy();
+    const Item star = Place("test_star", {0, -2.5f});
+    PickUp(*star);
+    star->GetObject().Destroy();
     LetGo();
     EXPECT_TRUE(CameraScrolls());
 

@@ -62,14 +62,10 @@ TEST_F(DroppingTest, EachKindOfItemFindsItsPlace) {
     };
     const float ceiling = house->MainCamera()->HalfHeight();
     const Case cases[] = {
-        {"test_rug", {-3, -3}, {3, -3}, -3.13f, -3.07f},
-        {"test_plant", {-3, -2.8f}, {3, -2.8f}, -2.93f, -2.87f},
-        {"test_apple", {-3, -2.5f}, {0, 2}, -1.4f, -0.7f},
-        {"test_picture", {-3, 1}, {1, 0.5f}, 0.37f, 0.43f},
-        {"test_balloon", {-3, 0.5f}, {-5, 0.7f}, 1.67f, 1.73f},
-        {"test_balloon", {-3, 0.5f}, {-1, 1.5f}, 2, 2},
-        {"test_balloon", {-3, 0.5f}, {5, -2.5f}, 0.4f, 2},
-        {"test_lamp", {-3, ceiling}, {3, 0}, ceiling, ceiling},
+        {"test_rug", {-3, -3}, {3, -3}, -3.13f, -3.07f},        {"test_plant", {-3, -2.8f}, {3, -2.8f}, -2.93f, -2.87f},
+        {"test_apple", {-3, -2.5f}, {0, 2}, -1.4f, -0.7f},      {"test_picture", {-3, 1}, {1, 0.5f}, 0.37f, 0.43f},
+        {"test_balloon", {-3, 0.5f}, {-5, 0.7f}, 1.67f, 1.73f}, {"test_balloon", {-3, 0.5f}, {-1, 1.5f}, 2, 2},
+        {"test_balloon", {-3, 0.5f}, {5, -2.5f}, 0.4f, 2},      {"test_lamp", {-3, ceiling}, {3, 0}, ceiling, ceiling},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.id);
@@ -185,7 +181,8 @@ TEST_F(DroppingTest, TheBinTakesAContainerWithAllThatIsInIt) {
 }
 
 TEST_F(DroppingTest, ATrashCanUnderTheFingerHasTheFirstSay) {
-    const auto trash = Spawn("{position: [0, 1], BoxCollider: {size: [3, 3], trigger: true}}")->AddComponent<PickyTrash>();
+    const auto trash =
+        Spawn("{position: [0, 1], BoxCollider: {size: [3, 3], trigger: true}}")->AddComponent<PickyTrash>();
     const Item apple = Place("test_apple", {-4, -2.5f});
     PickUp(*apple);
     HoldAt({0, 1});
@@ -205,7 +202,8 @@ TEST_F(DroppingTest, AViewIsNudgedIntoAZoneByHalfAUnitAtMost) {
     const auto zone = Spawn(R"(
         position: [0, 20]
         PlacementZone: {}
-        PolygonCollider: {trigger: true, paths: [[[0, -3], [9, -3], [9, 3], [0, 3]]]})")->GetComponent<PlacementZone>();
+        PolygonCollider: {trigger: true, paths: [[[0, -3], [9, -3], [9, 3], [0, 3]]]})")
+                          ->GetComponent<PlacementZone>();
     const Item apple = Place("test_apple", {2, 20});
     EXPECT_EQ(apple->DropHandler()->GetZoneUnderCharacter(), zone);
     apple->DropHandler()->EnsureFullyInside(zone);

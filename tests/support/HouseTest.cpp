@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kPlainItems = R"(
 assets:
   test_apple: {extends: items/base/prop, with: {icon: red-apple}}
-  test_pear: {extends: items/base/prop, with: {icon: pear}}
+  test_star: {extends: items/base/prop, with: {icon: star}}
   test_plant: {extends: items/base/furniture, with: {picture: items/furniture/leafy_plant}}
   test_table: {extends: items/base/table, with: {picture: items/furniture/dining_table, top: 1.1, width: 2.1}}
   test_picture: {extends: items/base/wall_item, with: {picture: items/furniture/landscape}}
@@ -71,7 +71,7 @@ void HouseTest::LookAt(float x) {
 
 HouseTest::Item HouseTest::Place(const std::string& id, Vec2 position) {
     const auto room = house->GetRoomAtPosition(position);
-    const auto prefab = ItemManager::Instance()->GetItemModelData(id)->Prefab.Load();
+    const auto prefab = ItemManager::Instance()->GetItemModelData(id)->Prefab.Get();
     const Item item = Instantiate(prefab, {room->ItemsContainer(), Vec3(position, 0)})->GetComponent<ItemView>();
     item->InitializeItem(room->RoomID(), house);
     Step();

@@ -47,7 +47,8 @@ protected:
 
     /// Of the whole house.
     std::vector<std::shared_ptr<mimsy::PlacedItemData>> Records() const;
-    /// Every saved item has one record, in its room, naming its container; there is no other; and nothing is in the air.
+    /// Every saved item has one record, in its room, naming its container; there is no other; and nothing is in the
+    /// air.
     void ExpectHouseInOrder() const;
 
     Ref<mimsy::BuildingControl> house;

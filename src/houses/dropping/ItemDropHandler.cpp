@@ -131,7 +131,9 @@ float ItemDropHandler::ItemHeight() const {
     return top - footprint.min.y;
 }
 
-PropDropStrategy* ItemDropHandler::GetPropDropStrategy() const { return dynamic_cast<PropDropStrategy*>(DropStrategy()); }
+PropDropStrategy* ItemDropHandler::GetPropDropStrategy() const {
+    return dynamic_cast<PropDropStrategy*>(DropStrategy());
+}
 
 void ItemDropHandler::SetCurrentStorageHandler(Ref<ItemStorageHandler> storage, const Surface* surface) {
     _currentStorageHandler = storage;

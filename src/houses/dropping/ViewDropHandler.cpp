@@ -169,7 +169,9 @@ void ViewDropHandler::MoveToRoomByPosition() {
     if (room && room->RoomID() != _interactiveView->CurrentRoom()) GetObject().SetParent(room->ItemsContainer());
 }
 
-DefaultDropStrategy* ViewDropHandler::DropStrategy() const { return dynamic_cast<DefaultDropStrategy*>(_dropStrategy.get()); }
+DefaultDropStrategy* ViewDropHandler::DropStrategy() const {
+    return dynamic_cast<DefaultDropStrategy*>(_dropStrategy.get());
+}
 
 Rect ViewDropHandler::ItemBounds() const { return _polyCollider->Bounds(); }
 

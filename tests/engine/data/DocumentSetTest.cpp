@@ -44,6 +44,13 @@ TEST(DocumentSet, ParametersFillValuesKeysAndTextsAndReachTheBaseOfTheBase) {
               "(id=main picture=icons/main-big scale=(1 2) main=$5 edible=true)");
 }
 
+TEST(DocumentSet, AnExtendedFieldKeepsThePathOfItsOwnAsset) {
+    EXPECT_EQ(Expanded(R"(
+  apple: {ID: $asset, Prefab: {name: $asset, model: $path}}
+  main: {extends: ./box/apple#Prefab, place: $path})"),
+              "(name=apple model=toys/box/apple place=toys/box/main)");
+}
+
 TEST(DocumentSet, MistakesNameTheirLineAndHint) {
     const std::pair<std::string, std::string> cases[] = {
         {"{extends: ./box/bsae}", "box.yaml:3: There is no 'toys/box/bsae' to extend. Did you mean 'toys/box/base'?"},
