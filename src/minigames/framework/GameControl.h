@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "minigames/framework/GameModel.h"
+#include "minigames/framework/GameView.h"
+#include "minigames/framework/IGameControl.h"
+
+namespace mimsy {
+
+class GameResultController;
+
+/// Runs one game from its set-up to its result screen (docs/games.md). Games derive from GameControl, below.
+class GameControlBase : public engine::Component, public IGameControl {
+public:
+    static void Describe(engine::Schema<GameControlBase>& schema);
+
+    /// Throws when the game has no view. A game that has a `StartGame()` of its own hides nothing that it needs.
+    void Initialize(engine::Ref<GameSO> gameData) final;
+    void StartGame(engine::Ref<GameSO> gameData) final;
+    /// Grades the game and leads to its result screen. Only the first call counts. Throws before Initialize.
+    void EndMinigame();
+    /// Leaves for the hub.
+    void ReturnButton();
+
+    /// From the end of the start sequence until EndMinigame.
+    bool IsUpdateActive() const { return _isUpdateActive; }
+    engine::Ref<GameSO> GameData() const { return _gameData; }
+    virtual GameModel& Model() = 0;
+
+protected:
+    /// Model and view are set up; the loading screen may still cover them.
+    virtual void OnGameInitialized() = 0;
+    /// The child can see the game, and its music and instruction have begun.
+    virtual void OnGameStart() = 0;
+    /// The model holds its final grade.
+    virtual void OnGameEnd() = 0;
+
+    void OnValidate() override;
+
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<Camera_View> _cameraView;
+
+private:
+    virtual engine::Ref<GameView> BaseView() const = 0;
+
+    void InitializeLate(engine::Ref<GameSO> gameData);
+    void Result();
+
+    engine::Ref<GameResultController> _resultControl;
+    engine::Ref<GameSO> _gameData;
+    bool _isInitialized = false;
+    bool _isUpdateActive = false;
+    bool _hasEnded = false;
+};
+
+/// The base of a game's controller, on the root of its template. The model holds the rules, the view what is seen and
+/// heard, and the controller passes between them. A subclass's Describe begins with `schema.Extends<GameControl>()`.
+template <std::derived_from<GameModel> TModel, std::derived_from<GameView> TView>
+class GameControl : public GameControlBase {
+public:
+    static void Describe(engine::Schema<GameControl>& schema) {
+        schema.template Extends<GameControlBase>();
+        schema.Field("view", &GameControl::_view).Field("model", &GameControl::_model);
+    }
+
+    TModel& Model() final { return _model; }
+    TView& View() const { return *_view; }
+
+protected:
+    void OnValidate() override {
+        if (!_view) _view = GetComponent<TView>();
+        GameControlBase::OnValidate();
+    }
+
+    engine::Ref<TView> _view;
+    TModel _model;
+
+private:
+    engine::Ref<GameView> BaseView() const final { return _view; }
+};
+
+}  // namespace mimsy
