@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -94,12 +95,14 @@ Rect Particles::Bounds() const {
 }
 
 void Particles::Draw(Painter& painter) {
-    const Affine toPainter = _overlay ? WorldToScreen() * ToWorld() : ToWorld();
+    const Affine toPainter = _overlay && !_isOnScreenCanvas ? WorldToScreen() * ToWorld() : ToWorld();
     for (const Particle& particle : _living) _style.Paint(particle, toPainter, painter);
 }
 
 void Particles::OnEnable() {
     Renderer::OnEnable();
+    const Canvas* canvas = Canvas::Around(GetObject());
+    _isOnScreenCanvas = canvas && canvas->IsOverlay();
     _random = RandomStream(Use<BusyParticles>().NextSeed());
     if (_playOnEnable) Begin();
 }

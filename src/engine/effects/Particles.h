@@ -48,7 +48,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(Painter& painter) override;
-    bool IsOverlay() const override { return _overlay; }
+    bool IsOverlay() const override { return _overlay || _isOnScreenCanvas; }
 
 protected:
     void OnEnable() override;
@@ -99,6 +99,8 @@ private:
     float _owed = 0;
     bool _isStopped = true;
     bool _isAwake = false;
+    /// Its world positions are then screen points already.
+    bool _isOnScreenCanvas = false;
 };
 
 }  // namespace engine
