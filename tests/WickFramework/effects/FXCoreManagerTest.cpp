@@ -28,7 +28,8 @@ FXCoreManager:
 children:
   Flash: {SpriteRenderer: ui/plates/rounded}
   Companion: {NotingCharacter: {}}
-)")->GetComponent<FXCoreManager>();
+)")
+                                ->GetComponent<FXCoreManager>();
     Ref<NotingCharacter> companion = fx->GetComponentInDescendants<NotingCharacter>();
 };
 

@@ -78,8 +78,7 @@ TEST_F(PopupControlTest, ALoadDropsEveryPopupButKeepsTheStack) {
 }
 
 TEST_F(PopupControlTest, AButtonReportsItsShowAndHideOnlyWhenAnimated) {
-    const auto button =
-        Spawn("{extends: ui/buttons/round_control, scale: 2}")->GetComponent<ButtonControl>();
+    const auto button = Spawn("{extends: ui/buttons/round_control, scale: 2}")->GetComponent<ButtonControl>();
     std::string calls;
     button->SetShowAction(*caller, [&] { calls += "shown "; });
     button->SetHideAction(*caller, [&] { calls += "hidden "; });
@@ -107,7 +106,8 @@ children:
   Words:
     Text: {text: "plain <link=mail>write to us</link> plain", takesTouches: true}
     ClickableTextLinkHandler: {richTextLabel: .}
-)")->GetComponentInDescendants<ClickableTextLinkHandler>();
+)")
+                             ->GetComponentInDescendants<ClickableTextLinkHandler>();
     std::vector<std::string> links;
     handler->OnLinkClicked.Subscribe(*caller, [&](const std::string& id) { links.push_back(id); });
     Step();

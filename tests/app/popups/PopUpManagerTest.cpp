@@ -13,8 +13,9 @@ protected:
     static constexpr Vec2 kOutside{20, 20};
 
     Ref<PopUpRender> Ask() {
-        const auto popup = PopUpManager::Instance()->ShowPopup(
-            *caller, "Change room?", "Are you sure?", {{"CANCEL", CANCEL}, {"OK", CONFIRM, [this] { calls += "ok "; }}});
+        const auto popup =
+            PopUpManager::Instance()->ShowPopup(*caller, "Change room?", "Are you sure?",
+                                                {{"CANCEL", CANCEL}, {"OK", CONFIRM, [this] { calls += "ok "; }}});
         popup->SetOnCloseAction(*caller, [this] { calls += "closed "; });
         return popup;
     }

@@ -11,7 +11,10 @@ using engine::Animator;
 
 class LoadingScreensTest : public GameTest {
 protected:
-    LoadingScreensTest() { Spawn("extends: boot/main"); }
+    LoadingScreensTest() {
+        Boot();
+        Open("Kit Workshop");
+    }
 
     /// Otherwise the scenes would change in plain view, or the screen would vanish in the middle of its exit.
     static void ExpectRestsAsLongAsWhatFollows(const Animator& screen, const char* exit) {

@@ -57,7 +57,8 @@ TEST_F(WidgetsTest, TheBarCelebratesOnlyOnArrivingAtExactlyOne) {
 TEST_F(WidgetsTest, TheBarTakesItsColourFromTheRamp) {
     const auto bar = Show("{extends: ui/progress_bar, ProgressbarRender: {_colors: ['#FF0000', '#00FF00', '#0000FF']}}")
                          ->GetComponent<ProgressbarRender>();
-    const std::pair<float, Color> cases[] = {{0.25f, {0.5f, 0.5f, 0}}, {0.5f, {0, 1, 0}}, {1, {0, 0, 1}}, {2, {0, 0, 1}}};
+    const std::pair<float, Color> cases[] = {
+        {0.25f, {0.5f, 0.5f, 0}}, {0.5f, {0, 1, 0}}, {1, {0, 0, 1}}, {2, {0, 0, 1}}};
     for (const auto& [progress, color] : cases) {
         bar->UpdateColor(progress);
         EXPECT_EQ(Part<Image>("Fill").Tint(), color) << progress;
@@ -67,7 +68,8 @@ TEST_F(WidgetsTest, TheBarTakesItsColourFromTheRamp) {
 TEST_F(WidgetsTest, TheEditButtonAnimatesOnlyOnAChange) {
     const auto edit = Show(R"({Image: ui/plates/disc, Toggle: {}, CanvasSkeleton: {rig: cast/mimsy/rig},
         EditButtonRender: {iconSkeleton: ., baseColor: ., activeBaseColor: '#FF0000', onAnimation: Common/win,
-                           offAnimation: Common/idle}})")->GetComponent<EditButtonRender>();
+                           offAnimation: Common/idle}})")
+                          ->GetComponent<EditButtonRender>();
     const auto icon = edit->GetComponent<engine::Puppet>();
     edit->SetActive(true);
     EXPECT_EQ(icon->CurrentName(), "Common/win");
@@ -97,7 +99,8 @@ TEST_F(WidgetsTest, TheSwitchMirrorsItsLayoutAndSurvivesQuickTaps) {
 }
 
 TEST_F(WidgetsTest, SpritesWrapIntoRows) {
-    const Ref<Object> grid = Show(R"({Element: [500, 10], SpriteGridInstantiator: {container: ., imagePrefab: {Image: {}},
+    const Ref<Object> grid =
+        Show(R"({Element: [500, 10], SpriteGridInstantiator: {container: ., imagePrefab: {Image: {}},
         sprites: [{sprite: icons/star, scale: 2}, {sprite: ~}, {sprite: icons/star, scale: 2}, {sprite: icons/star, scale: 2}]}})");
     std::vector<Vec2> corners;
     for (const Ref<Object>& image : grid->Children()) corners.push_back(Element::Of(*image).AnchoredPosition());
@@ -119,7 +122,8 @@ TEST_F(WidgetsTest, RowsGrowRoundTheirContent) {
 }
 
 TEST_F(WidgetsTest, ADragScrollsTheViewOfItsOwnDirectionUnlessABlockerTakesIt) {
-    const Ref<Object> list = Show(R"({Element: [900, 900], ScrollView: {content: Strip, axis: Horizontal, inertia: false},
+    const Ref<Object> list =
+        Show(R"({Element: [900, 900], ScrollView: {content: Strip, axis: Horizontal, inertia: false},
         children: {Strip: {Element: [3000, 900], children: {
             Column: {Element: [900, 900], DirectionalScrollRect: {content: Page, partnerScrollRect: Widget, inertia: false},
                      children: {Page: {Element: [900, 3000], children: {
