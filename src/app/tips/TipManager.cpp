@@ -143,9 +143,9 @@ void TipManager::ShowClick(const TipSceneBinding& tip) const {
 
 void TipManager::ShowDrag(const TipSceneBinding& tip) const {
     if (!tip.dragStartTarget || !tip.dragEndTarget) return;
-    const Ref<HandView> hand =
-        HandManager::Get()->CreateHandDragLocal(tip.dragStartTarget->LocalPosition(), tip.dragEndTarget->LocalPosition(),
-                                                tip.tipData->dragDuration, false, tip.dragStartTarget);
+    const Ref<HandView> hand = HandManager::Get()->CreateHandDragLocal(
+        tip.dragStartTarget->LocalPosition(), tip.dragEndTarget->LocalPosition(), tip.tipData->dragDuration, false,
+        tip.dragStartTarget);
     hand->GetObject().SetLocalScale(_scaleMultiplier);
     Log::Info("TipManager : hand in canvas");
 }
