@@ -126,6 +126,18 @@ TEST_F(DraggingTest, ThreeFingersCarryThreeItems) {
     EXPECT_TRUE(CameraScrolls());
 }
 
+TEST_F(DraggingTest, TheHouseScrollsForTheFingerThatCarriesAndNotForARestingThumb) {
+    const auto cameraX = [this] { return house->MainCamera()->GetObject().Position().x; };
+    const float edge = house->MainCamera()->HalfWidth() - 0.1f;
+    Press(drive::WorldToPixel({edge, 1}));
+    PickUp(*apple, 1);
+    EXPECT_EQ(cameraX(), 0);
+
+    Release();
+    HoldAt({edge, 0}, 1);
+    EXPECT_GT(cameraX(), 1);
+}
+
 TEST_F(DraggingTest, ASecondFingerCannotTakeWhatTheFirstCarries) {
     PickUp(*apple);
     player->Down(1, PixelOn(apple));
@@ -208,6 +220,7 @@ TEST_F(DraggingTest, LosingTheItemOrTheHouseInMidAirBreaksNothing) {
     LookAt(0);
     PickUp(*apple);
     HoldAt({0, 1});
+    Open("03.6 Emtpy House 2");
     ComeBack();
     EXPECT_EQ(Where(TheItem("test_apple")), Vec2(-3, -2.5f));
 }

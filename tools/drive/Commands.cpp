@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/Masher.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -112,6 +113,13 @@ Json Tap(Player& player, Words& words) {
     return Json::object();
 }
 
+Json Mash(Player& player, Words& words) {
+    const int frames = words.Count("a number of frames");
+    words.End();
+    Masher(player, Random::Stream().Next()).Play(frames);
+    return Json::object();
+}
+
 Json Find(Player& /*player*/, Words& words) {
     const auto name = words.Next<std::string>("a class");
     words.End();
@@ -157,6 +165,7 @@ Json Run(Player& player, const std::string& line) {
         {"move", Touch<&Player::Move, true>},
         {"up", Up},
         {"tap", Tap},
+        {"mash", Mash},
         {"find", Find},
         {"shot", WithName<&Player::Shot>},
         {"sound", WithName<&Player::Sound>},

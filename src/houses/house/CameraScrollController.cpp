@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "houses/views/ViewInputHandler.h"
 
 namespace mimsy {
 namespace {
@@ -84,8 +85,10 @@ void CameraScrollController::FollowFinger() {
 }
 
 void CameraScrollController::ScrollAtEdges() {
-    if (!_inputProvider->IsPointerHeld()) return;
-    const float x = _inputProvider->GetPointerPosition().x;
+    // The finger that carries need not be the first: that may be a thumb, resting at the edge of the tablet.
+    const auto carried = ViewInputHandler::OldestDrag();
+    if (!carried && !_inputProvider->IsPointerHeld()) return;
+    const float x = (carried ? carried->PointerPosition() : _inputProvider->GetPointerPosition()).x;
     const float width = engine::Screen::Width();
     const float push =
         engine::InverseLerp(width - _edgeScrollMargin, width, x) - engine::InverseLerp(_edgeScrollMargin, 0, x);

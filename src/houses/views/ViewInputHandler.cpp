@@ -38,10 +38,11 @@ void ViewInputHandler::Describe(Schema<ViewInputHandler>& schema) {
         .Operation("DisableDragging", &ViewInputHandler::DisableDragging);
 }
 
-bool ViewInputHandler::IsAnyDragging() {
-    return std::ranges::any_of(*dragged, [](const Ref<ViewInputHandler>& each) {
-        return each && each->GetObject().IsActive() && !each->IsBeingDestroyed();
-    });
+Ref<ViewInputHandler> ViewInputHandler::OldestDrag() {
+    for (const auto& each : *dragged) {
+        if (each && each->GetObject().IsActive() && !each->IsBeingDestroyed()) return each;
+    }
+    return {};
 }
 
 void ViewInputHandler::OnCreate() {

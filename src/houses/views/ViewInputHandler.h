@@ -38,7 +38,9 @@ ENGINE_ENUM(Gesture, None, Pressing, Dragging, PullingInVain);
 class ViewInputHandler : public engine::Component, public IPressableDown, public IPressableUp {
 public:
     static void Describe(engine::Schema<ViewInputHandler>& schema);
-    static bool IsAnyDragging();
+    /// Of the views that are being dragged, the one that was picked up first; empty when there is none.
+    static engine::Ref<ViewInputHandler> OldestDrag();
+    static bool IsAnyDragging() { return static_cast<bool>(OldestDrag()); }
 
     void OnPressDown() override;
     void OnPressUp() override;

@@ -57,7 +57,8 @@ protected:
             DollView: {}
             ViewInputHandler: {}
             ViewRenderingHandler: {}
-            DollDropHandler: {_placementCollider: ".:BoxCollider"})")->GetComponent<DollView>();
+            DollDropHandler: {_placementCollider: ".:BoxCollider"})")
+                   ->GetComponent<DollView>();
         doll->SetBuildingController(house);
     }
     Vec2 Where() const { return doll->GetObject().Position(); }
