@@ -74,7 +74,7 @@ TEST_F(Decorating, EverySurfaceOfTheCatalogueShows) {
 
 TEST_F(Decorating, ALayoutReplacesOneRoomInOneWrite) {
     Place("test_plant", {0, -2});
-    PlaceIn(Place("test_basket", {49, -2}), "test_pear", {0, 0.3f});
+    PlaceIn(Place("test_basket", {49, -2}), "test_star", {0, 0.3f});
     LookAt(62);  // Mostly garden, which takes no layout.
 
     SaveWatcher save;
@@ -88,6 +88,21 @@ TEST_F(Decorating, ALayoutReplacesOneRoomInOneWrite) {
         EXPECT_THAT(PictureOn("Room3/BackWall"), EndsWith("snow"));
         ComeBack();
     }
+}
+
+TEST_F(Decorating, EveryLayoutOfTheGameFurnishesARoomThatComesBack) {
+    const auto layouts = Assets::InFolder<ItemsLayoutModelData>("houses/layouts");
+    ASSERT_FALSE(layouts.empty());
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE(layouts[i]->Path());
+        const auto room = house->GetRoomByIndex(static_cast<int>(i % BuildingControl::kGardenRoom));
+        LookAt(room->GetObject().Position().x);
+        Finish(house->ApplyPremadeLayout(layouts[i]));
+        EXPECT_FALSE(room->GetItems().empty());
+        ExpectHouseInOrder();
+    }
+    ComeBack();
+    ExpectHouseInOrder();
 }
 
 TEST_F(Decorating, NothingChangesForABadLayoutOrWithOnlyTheGardenInView) {

@@ -217,7 +217,7 @@ TEST_F(KeepingAHouse, OneExtensionNeitherSavesOverAnotherNorStopsItByFailing) {
 
 TEST_F(KeepingAHouse, ASpawnedItemIsKeptFromItsFirstPlacementOnWithItsLaterState) {
     EnterHouse();
-    Generate("test_pear", {-3, 0}, true);
+    ASSERT_TRUE(Generate("test_star", {-3, 0}, true));
     const Item diary = Generate("diary", {2, 0}, true);
     EXPECT_FALSE(diary->InputHandler()->InputEnabled());
     Wait(0.6f);
@@ -231,14 +231,14 @@ TEST_F(KeepingAHouse, ASpawnedItemIsKeptFromItsFirstPlacementOnWithItsLaterState
     diary->GetComponent<Note>()->Write("later");
 
     PullThePlug();
-    EXPECT_FALSE(TheItem("test_pear"));
+    EXPECT_FALSE(TheItem("test_star"));
     EXPECT_EQ(TheItem("diary")->GetComponent<Note>()->text, "later");
 }
 
 TEST_F(KeepingAHouse, APropOnATableThatWasNeverPlacedNamesNoDeadParent) {
     EnterHouse();
     const Item table = Generate("test_table", {0, -2.4f}, false);
-    Carry(*Place("test_apple", {-4, -2}), {0, -2.4f + kTableTop + 0.2f});
+    PlaceIn(table, "test_apple", {0, kTableTop});
     ASSERT_EQ(TheItem("test_apple")->GetObject().Parent(), &table->GetObject());
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0]->ParentGUID, "");

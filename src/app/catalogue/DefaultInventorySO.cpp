@@ -12,12 +12,10 @@ ENGINE_REGISTER(DefaultInventorySO);
 void DefaultInventorySO::Describe(engine::Schema<DefaultInventorySO>& schema) {
     schema.Field("items", &DefaultInventorySO::items).Field("layouts", &DefaultInventorySO::layouts);
     schema.Field("surfaces", &DefaultInventorySO::surfaces).Field("folders", &DefaultInventorySO::_folders);
-    schema.Field("withheld", &DefaultInventorySO::_withheld);
 }
 
 void DefaultInventorySO::OnLoaded() {
     AppendFromFolders(items, _folders);
-    for (const auto& item : _withheld) std::erase(items, item);
     AppendFromFolders(layouts, _folders);
     AppendFromFolders(surfaces, _folders);
 }

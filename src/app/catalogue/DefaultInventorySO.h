@@ -29,8 +29,6 @@ protected:
 private:
     /// Every entry under these content paths is given too.
     std::vector<std::string> _folders;
-    /// Except for these, which the player is to be given later.
-    std::vector<engine::Ref<ItemModelData>> _withheld;
 };
 
 }  // namespace mimsy

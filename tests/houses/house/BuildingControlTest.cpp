@@ -1,4 +1,7 @@
 #include "app/ads/IInterstitialPacing.h"
+#include "app/catalogue/MergeMatrix.h"
+#include "app/widgets/ButtonRender.h"
+#include "houses/house/ICharacterMenu.h"
 #include "app/save/HousePersistencyData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -31,6 +34,15 @@ struct Lodger : Component, IHouseCharacter {
     std::string history;
 };
 ENGINE_REGISTER(Lodger);
+
+struct BareMenu : Component, ICharacterMenu {
+    Ref<ButtonRender> OpenButton() const override { return GetComponent<ButtonRender>(); }
+    void OpenMenu() override { isOpen = true; }
+    void CloseMenu() override { isOpen = false; }
+
+    bool isOpen = false;
+};
+ENGINE_REGISTER(BareMenu);
 
 struct EagerPacing : Component, IInterstitialPacing {
     bool HouseAdReady() override { return true; }
@@ -116,13 +128,39 @@ TEST_F(BuildingControlTest, CentresOnTheMostVisibleRoomButNeverOnTheGarden) {
     EXPECT_EQ(house->GetRoomAtPosition({33, 50})->RoomID(), 2);
 }
 
-TEST_F(BuildingControlTest, TheEditButtonSwitchesTheMode) {
-    EnterHouse();
-    for (const bool isDesigning : {true, false}) {
-        Tap(*Find("EditButton"));
-        Wait(0.6f);
-        EXPECT_EQ(house->IsDesignMode(), isDesigning);
+TEST_F(BuildingControlTest, DesigningAndChoosingCharactersHideEachOthersButton) {
+    AddContent("test/buttons", R"(
+scene: Buttons
+extends: houses/base/house
+with: {id: CHRISTMAS}
+children:
+  House: {BuildingView: {_characterPlacementController: Overlay/Paw}}
+  Overlay: {Canvas: {}, children: {Paw: {extends: ui/buttons/round, BareMenu: {}}}}
+)");
+    EnterHouse("Buttons");
+    const auto edit = Find("EditButton"), paw = Find("Overlay/Paw");
+    for (const auto& button : {edit, paw}) {
+        for (const bool isOn : {true, false}) {
+            Tap(*button);
+            Wait(1);
+            EXPECT_EQ(house->IsDesignMode(), isOn && button == edit);
+            EXPECT_EQ(paw->GetComponent<BareMenu>()->isOpen, isOn && button == paw);
+            EXPECT_EQ((button == edit ? paw : edit)->IsActive(), !isOn);
+        }
     }
+}
+
+TEST_F(BuildingControlTest, KnowsEveryRecipeInEitherOrder) {
+    EnterHouse();
+    const auto& recipes = Assets::Load<MergeMatrix>("items/recipes")->Recipes;
+    ASSERT_FALSE(recipes.empty());
+    for (const MergeRecipe& recipe : recipes) {
+        EXPECT_TRUE(house->IsMergeable(recipe.InputA) && house->IsMergeable(recipe.InputB));
+        EXPECT_EQ(house->GetMergeResult(recipe.InputB, recipe.InputA), recipe.Result) << recipe.Result->ID;
+    }
+    const auto table = Place("test_table", {0, -2})->ItemModelData();
+    EXPECT_FALSE(house->IsMergeable(table));
+    EXPECT_FALSE(house->GetMergeResult(table, recipes[0].InputA));
 }
 
 TEST_F(BuildingControlTest, TheScenesCharactersAreSavedOnceAndThenGiveWayToTheSavedOnes) {
