@@ -23,13 +23,16 @@ namespace {
 
 /// Keeps a text in its item's record and, as doors and lamps do, asks for a save whenever that changes.
 struct Note : Component, IPersistencyExtension {
-    static void Describe(Schema<Note>& schema) { schema.Field("key", &Note::key); }
+    static void Describe(Schema<Note>& schema) {
+        schema.Field("key", &Note::key).Field("savesOnLoad", &Note::savesOnLoad);
+    }
 
     std::string Key() const override { return key; }
     std::string SaveExtension() override { return text; }
     void LoadExtension(const std::string& json) override {
         if (json == "torn") throw std::runtime_error("It is torn.");
-        Write(json);
+        text = json;
+        if (savesOnLoad) Write(json);
     }
     void Write(const std::string& written) {
         text = written;
@@ -38,6 +41,7 @@ struct Note : Component, IPersistencyExtension {
 
     std::string key;
     std::string text;
+    bool savesOnLoad = false;
 };
 ENGINE_REGISTER(Note);
 
@@ -49,7 +53,7 @@ protected:
         AddContent("test/diary", R"(
 extends: items/base/prop
 with: {icon: open-book}
-Prefab: {Note: {key: first}, "Note#2": {key: second}}
+Prefab: {Note: {key: first, savesOnLoad: true}, "Note#2": {key: second}}
 )");
         AddContent("test/furnished", R"(
 scene: Furnished
@@ -72,7 +76,8 @@ children:
             const Object& body = item->GetObject();
             const Item container = body.Parent()->GetComponent<ItemView>();
             lines.push_back(Format("{} {} in room {} at {} on '{}'", item->ItemModelData()->ID, item->UniqueSceneGUID(),
-                                   item->CurrentRoom(), body.Position(), container ? container->UniqueSceneGUID() : ""));
+                                   item->CurrentRoom(), body.Position(),
+                                   container ? container->UniqueSceneGUID() : ""));
         }
         std::ranges::sort(lines);
         return lines;
@@ -250,8 +255,11 @@ TEST_F(KeepingAHouse, ASpawnHopsTowardsWhereThereIsRoom) {
         Vec3 from;
         float margin;
         Vec3 step;
-    } cases[] = {{{0, 0, 0}, 1, {0, 1, 0}}, {{0, 3, 0}, 1, {-1, 0, 0}},     {{-6, 3, 0}, 1, {0, -1, 0}},
-                 {{-6, 0, 0}, 3, {1, 0, 0}}, {{0, 0, 0}, 10, {-1, 0, 0}}};
+    } cases[] = {{{0, 0, 0}, 1, {0, 1, 0}},
+                 {{0, 3, 0}, 1, {-1, 0, 0}},
+                 {{-6, 3, 0}, 1, {0, -1, 0}},
+                 {{-6, 0, 0}, 3, {1, 0, 0}},
+                 {{0, 0, 0}, 10, {-1, 0, 0}}};
     for (const auto& [from, margin, step] : cases) {
         EXPECT_EQ(ItemGeneratorManager::GetSafeOffsetPosition(from, 1, margin), from + step) << Format("{}", from);
     }

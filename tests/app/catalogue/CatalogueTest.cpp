@@ -29,7 +29,9 @@ assets:
 )");
     }
 
-    static Ref<ItemModelData> Kind(const std::string& name) { return Assets::Load<ItemModelData>("test/kinds/" + name); }
+    static Ref<ItemModelData> Kind(const std::string& name) {
+        return Assets::Load<ItemModelData>("test/kinds/" + name);
+    }
     ItemManager& Catalogue() {
         EXPECT_TRUE(WaitUntil([] { return ItemManager::Instance()->IsInitialized(); }));
         return *ItemManager::Instance();
