@@ -115,6 +115,13 @@ TEST_F(DroppingTest, APropGoesOnATableOnlyFromCloseAboveAndComesOffAgain) {
     ExpectHouseInOrder();
 }
 
+TEST_F(DroppingTest, AFallingPropDoesNotVanishBehindFurniture) {
+    const Item plant = Place("test_plant", {2, -1.6f});
+    const Item apple = Place("test_apple", {-3, -2.5f});
+    Carry(*apple, {2, 2});
+    EXPECT_LT(Where(apple).y, Where(plant).y);
+}
+
 TEST_F(DroppingTest, ATableTakesEverythingOnItToTheNextRoom) {
     const Item table = Place("test_table", {2, -2.5f});
     const Item basket = Place("test_basket", {-1, -2.5f});

@@ -34,7 +34,7 @@ public:
     /// The first free spot of floor straight below the view.
     bool TryFindFallbackPlacement();
     /// Whether the view would touch one floor zone there, and no other zone or footprint.
-    bool FindFallbackSpot(engine::Vec3 position);
+    virtual bool FindFallbackSpot(engine::Vec3 position);
     /// The near edge of a zone of the view's type.
     bool FindClosestPlacementArea(engine::Vec3 origin, float searchRadius, const engine::physics::Filter& layers);
 

@@ -1,5 +1,6 @@
 #include "houses/dropping/PropDropStrategy.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/tween/Tweens.h"
@@ -103,6 +104,16 @@ void PropDropStrategy::Fall() {
         Fly(MoveToPlacement(seconds).Ease(Ease::InOutSine));
     }
     EnterRoomOfPlacement();
+}
+
+bool PropDropStrategy::FindFallbackSpot(Vec3 position) {
+    const Vec2 middle = _item.ItemBounds().Center() + Vec2(position - Body().Position());
+    const bool isHidden = std::ranges::any_of(physics::AtPoint(middle), [&](const Ref<Collider>& collider) {
+        const auto other = collider->GetComponent<ItemView>();
+        return other && !other->IsProp() && other->SortingLayer() == SortingLayer::ItemOrCharacter &&
+               other->GetObject().Position().y < position.y && !other->GetObject().IsWithin(Body());
+    });
+    return !isHidden && DefaultDropStrategy::FindFallbackSpot(position);
 }
 
 bool PropDropStrategy::FindZoneNearby() {

@@ -19,6 +19,8 @@ public:
     void Drop() override;
     bool FindPossiblePlacements(Hits hits) override;
     void CheckPlacement() override { UpdateTrashHover(); }
+    /// Passes over spots behind furniture, where a child would not find the prop again.
+    bool FindFallbackSpot(engine::Vec3 position) override;
 
     /// Aims the prop at a surface of that storage, straight below or above where it is.
     void FindAndSetStorage(ItemStorageHandler& storage, const Surface* surface);
