@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Preferences.h"
+#include "houses/actions/ActionsListener.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/surfaces/DeformableTiledQuad2D.h"
 #include "houses/views/ItemView.h"
@@ -130,6 +131,10 @@ void RoomController::ApplyRoomMaterials(ItemPlacementZoneType zone, Ref<Material
     } else if (zone == ItemPlacementZoneType::Floor) {
         for (const auto& floor : _floorSurfaces) floor->UpdateSurface(mainMaterial, baseTiling, false);
     }
+}
+
+std::vector<engine::Ref<ActionsListener>> RoomController::GetItemListeners() const {
+    return ItemsContainer()->GetComponentsInDescendants<ActionsListener>(engine::Inactive::Include);
 }
 
 }  // namespace mimsy

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteMask.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/dropping/PropDropStrategy.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/rooms/RoomController.h"
+#include "houses/storage/Bobbing.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
 #include "houses/views/ViewRenderingHandler.h"
@@ -27,22 +29,47 @@ ENGINE_REGISTER(ItemStorageHandler);
 
 void ItemStorageHandler::Describe(Schema<ItemStorageHandler>& schema) {
     schema.Extends<Component>()
+        .Field("_spriteMask", &ItemStorageHandler::_spriteMask)
         .Field("surfaceGroups", &ItemStorageHandler::_surfaceGroups)
+        .Field("DEBUG_LOGS", &ItemStorageHandler::_debugLogs)
         .Shown("StoredItems", &ItemStorageHandler::_storedItems);
+    schema.Operation("OpenSurfaceGroupByIndex", &ItemStorageHandler::OpenSurfaceGroupByIndex)
+        .Operation("CloseSurfaceGroupByIndex", &ItemStorageHandler::CloseSurfaceGroupByIndex)
+        .Operation("SetIgnorePressStorage", &ItemStorageHandler::SetIgnorePressStorage)
+        .Operation("RefreshChildsVisibility", &ItemStorageHandler::RefreshChildsVisibility)
+        .Operation("CleanMissingStoredItems", &ItemStorageHandler::CleanMissingStoredItems)
+        .Operation("AutoInitChildItems", &ItemStorageHandler::AutoInitChildItems);
 }
 
 void ItemStorageHandler::OnStart() {
-    RefreshStoredItems(true);
-    RefreshGroupVisibility();
+    RefreshChildsVisibility();
+    for (const auto& item : _storedItems) FloatIfOnWater(*item);
+    if (const auto input = GetComponent<ViewInputHandler>()) input->OnPress.Subscribe(*this, [this] { OnStoragePress(); });
+    _ignorePressStorage = false;
 }
 
 const Surface* ItemStorageHandler::GetClosestSurfaceBelow(Vec3 position, bool byPassClosedSurfaces) const {
+    const auto trace = [this](const char* format, auto... numbers) {
+        if (_debugLogs) Log::Info("[GetClosestSurfaceBelow] {}", fmt::format(fmt::runtime(format), numbers...));
+    };
     const auto surfaces = SurfacesByDistance(position.y, byPassClosedSurfaces);
-    const float x = position.x - GetObject().Position().x;
+    const Vec3 pivot = GetObject().Position();
     for (const Surface* surface : surfaces) {
-        if (std::abs(x - surface->xPosition) <= surface->width / 2 + kEdgeTolerance) return surface;
+        const Vec2 center(pivot.x + surface->xPosition, pivot.y + surface->yPosition);
+        const float reach = surface->width / 2;
+        if (std::abs(position.x - center.x) <= reach + kEdgeTolerance) {
+            trace("Chosen by X coverage: surface y={:.2f}, xcenter={:.2f}", center.y, center.x);
+            return surface;
+        }
+        trace("Skip X mismatch: itemX={:.2f} left={:.2f} right={:.2f} surfaceY={:.2f}", position.x, center.x - reach,
+              center.x + reach, center.y);
     }
-    return surfaces.empty() ? nullptr : surfaces.front();
+    if (surfaces.empty()) return nullptr;
+
+    const Surface* nearest = surfaces.front();
+    trace("Legacy fallback chosen surface y={:.2f}, xcenter={:.2f}", pivot.y + nearest->yPosition,
+          pivot.x + nearest->xPosition);
+    return nearest;
 }
 
 std::vector<const Surface*> ItemStorageHandler::GetAllSurfacesBelow(Vec3 position, bool byPassClosedSurfaces) const {
@@ -59,19 +86,47 @@ bool ItemStorageHandler::DoesItemFitOnSurface(Vec3 itemPosition, float itemWidth
     return hasHeadroom && surface.Supports(GetObject().Position().x, itemPosition.x, itemWidth);
 }
 
-void ItemStorageHandler::AddItemView(Ref<ItemView> item, bool /*triggerEvent*/) {
+void ItemStorageHandler::AddItemView(Ref<ItemView> item, bool triggerEvent) {
     if (!item) return;
     if (std::ranges::find(_storedItems, item) == _storedItems.end()) _storedItems.push_back(item);
     RefreshGroupVisibility();
+    FloatIfOnWater(*item);
+    if (triggerEvent && _spriteMask) OnItemDropped.Raise(item);
 }
 
 void ItemStorageHandler::RemoveFromStorage(Ref<ItemView> item, bool /*fromDrag*/) {
     if (!item) return;
+    StopFloating(*item);
+    if (IsHidden(*item)) Show(*item, true);
     item->GetObject().SetParent(item->GetBuildingController()->GetRoomByIndex(item->CurrentRoom())->ItemsContainer());
     if (PropDropStrategy* prop = item->GetItemDropHandler()->GetPropDropStrategy()) prop->RemoveStorageFurnitureLayer();
     item->RenderingHandler()->ResetSortingOrder();
     item->InputHandler()->SetInputEnabled(true);
     std::erase(_storedItems, item);
+    RefreshGroupVisibility();
+}
+
+void ItemStorageHandler::AutoInitChildItems(bool byPassClosedSurfaces) {
+    _storedItems.clear();
+    for (const auto& child : GetObject().Children()) {
+        const auto handler = child->GetComponent<ItemDropHandler>();
+        if (!handler) continue;
+        const Surface* surface = GetClosestSurfaceBelow(child->Position(), byPassClosedSurfaces);
+        if (!surface) {
+            Log::Warning("[ItemStorageHandler] AutoInitChildItems: No surface found for item '{}'", child->Name());
+        }
+        if (PropDropStrategy* strategy = handler->GetPropDropStrategy()) {
+            strategy->FindAndSetStorage(*this, surface);
+            strategy->AddToStorage(false);
+        } else {
+            Log::Info("[ItemStorageHandler] Item without drop strategy: {}", child->Name());
+            if (handler->ItemView()) _storedItems.push_back(handler->ItemView());
+        }
+    }
+}
+
+void ItemStorageHandler::RefreshChildsVisibility() {
+    RefreshStoredItems(true);
     RefreshGroupVisibility();
 }
 
@@ -101,6 +156,22 @@ void ItemStorageHandler::RefreshGroupVisibility() {
             item->RenderingHandler()->SetSortingOrder(position + surface->SortingLayerBottom);
         }
         ++position;
+    }
+    for (const SurfaceGroup& group : _surfaceGroups) ScaleChilds(group);
+}
+
+void ItemStorageHandler::FloatIfOnWater(ItemView& item) {
+    const Surface* surface = item.GetItemDropHandler()->CurrentSurface();
+    if (!surface || !surface->IsWater) return;
+    StopFloating(item);
+    item.GetObject().SetParent(&GetObject());
+    _activeWaveTweens[&item] = StartBobbing(*this, item.GetObject(), *surface);
+}
+
+void ItemStorageHandler::StopFloating(ItemView& item) {
+    if (const auto wave = _activeWaveTweens.extract(&item)) {
+        wave.mapped().Kill();
+        item.GetObject().SetLocalAngle(0);
     }
 }
 

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/save/IPersistencyExtension.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "houses/storage/Surface.h"
+
+namespace engine {
+class SpriteMask;
+}
 
 namespace mimsy {
 
 class ItemView;
 
-/// Makes an item hold props, which become its children. The surfaces that it hands out live as long as it does.
-class ItemStorageHandler : public engine::Component {
+/// Makes an item hold props, which become its children. A tap opens or closes a group of its surfaces, and what lies in
+/// a closed one stays there at scale 0. The surfaces that it hands out live as long as it does.
+class ItemStorageHandler : public engine::Component, public IPersistencyExtension {
 public:
     static void Describe(engine::Schema<ItemStorageHandler>& schema);
 
@@ -27,20 +36,66 @@ public:
     void RemoveFromStorage(engine::Ref<ItemView> item, bool fromDrag);
     const std::vector<engine::Ref<ItemView>>& StoredItems() const { return _storedItems; }
 
+    /// Whether the item lies behind a closed door.
+    bool IsHidden(const ItemView& item) const;
+
     /// Lists the children anew.
     void RefreshStoredItems(bool resetValues);
-    /// Gives every stored item a surface and its place in the drawing order.
+    /// Gives every stored item a surface, its place in the drawing order, and the scale that its door allows.
     void RefreshGroupVisibility();
+    void RefreshChildsVisibility();
+    void CleanMissingStoredItems() { RefreshStoredItems(true); }
+    /// Stores the props that are its children already.
+    void AutoInitChildItems(bool byPassClosedSurfaces);
+
+    // Doors. An index that names no group is ignored.
+
+    const std::vector<SurfaceGroup>& SurfaceGroups() const { return _surfaceGroups; }
+    /// Toggles the group under the finger, and saves.
+    void OnStoragePress();
+    /// Toggles that group as a tap would, without saving.
+    void OnStoragePress(int surfaceGroupIndex);
+    /// These three neither move the door nor save.
+    void InteractSurfaceGroupByIndex(int index);
+    void OpenSurfaceGroupByIndex(int index) { SetGroupOpen(index, true); }
+    void CloseSurfaceGroupByIndex(int index) { SetGroupOpen(index, false); }
+    /// Shows or hides what lies in a group, whatever its door says.
+    void ScaleChilds(int surfaceGroupIndex, bool scale);
+    void ScaleChilds(const SurfaceGroup& group) { ShowContents(group, group.IsOpen); }
+
+    bool IgnorePressStorage() const { return _ignorePressStorage; }
+    void SetIgnorePressStorage(bool ignore) { _ignorePressStorage = ignore; }
+
+    std::string Key() const override { return "ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION"; }
+    std::string SaveExtension() override;
+    void LoadExtension(const std::string& json) override;
+
+    /// With the name of the group that a tap, or loading, has toggled.
+    engine::Event<const std::string&> OnPressStorage;
+    /// An item was put into any storage that has a sprite mask.
+    inline static engine::Event<engine::Ref<ItemView>> OnItemDropped;
 
 protected:
     void OnStart() override;
 
 private:
+    static void Show(ItemView& item, bool show);
+
     std::vector<const Surface*> SurfacesByDistance(float y, bool byPassClosedSurfaces) const;
     const SurfaceGroup* GroupOf(const Surface* surface) const;
+    SurfaceGroup* GroupAt(int index);
+    void SetGroupOpen(int index, bool open);
+    void ShowContents(const SurfaceGroup& group, bool show);
+    void FloatIfOnWater(ItemView& item);
+    void StopFloating(ItemView& item);
 
+    engine::Ref<engine::SpriteMask> _spriteMask;
     std::vector<SurfaceGroup> _surfaceGroups;
+    bool _debugLogs = false;
+
     std::vector<engine::Ref<ItemView>> _storedItems;
+    std::unordered_map<engine::Ref<ItemView>, engine::Tween> _activeWaveTweens;
+    bool _ignorePressStorage = false;
 };
 
 }  // namespace mimsy

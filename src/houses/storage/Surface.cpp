@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace mimsy {
 
 namespace {
 
 constexpr float kSupportedShare = 1.0f / 3;
+
+engine::Rect BoxRound(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+    std::optional<engine::Rect> box;
+    for (const auto& renderer : renderers) {
+        if (renderer) box = box ? box->Including(renderer->Bounds()) : renderer->Bounds();
+    }
+    return box.value_or(engine::Rect());
+}
 
 }  // namespace
 
@@ -28,11 +40,25 @@ void SurfaceGroup::Describe(engine::Schema<SurfaceGroup>& schema) {
     schema.Field("SurfaceName", &SurfaceGroup::SurfaceName)
         .Field("IsOpen", &SurfaceGroup::IsOpen)
         .Field("IsOpenSurface", &SurfaceGroup::IsOpenSurface)
-        .Field("surfaces", &SurfaceGroup::surfaces);
+        .Field("surfaces", &SurfaceGroup::surfaces)
+        .Field("boundsMode", &SurfaceGroup::boundsMode)
+        .Field("GroupBounds", &SurfaceGroup::GroupBounds)
+        .Field("GroupBounds2", &SurfaceGroup::GroupBounds2)
+        .Field("renderers", &SurfaceGroup::renderers);
 }
 
 bool SurfaceGroup::Holds(const Surface* surface) const {
     return std::ranges::any_of(surfaces, [surface](const Surface& each) { return &each == surface; });
+}
+
+engine::Rect SurfaceGroup::GetCurrentBounds(const engine::Object& owner) const {
+    switch (boundsMode) {
+        case SurfaceBoundsMode::MANUAL: return owner.ToWorld().Bounds(IsOpen ? GroupBounds2 : GroupBounds);
+        case SurfaceBoundsMode::AUTO_RENDERER: return BoxRound(renderers);
+        case SurfaceBoundsMode::NONE: break;
+    }
+    engine::Log::Error("Unknown SurfaceBoundsMode");
+    return {};
 }
 
 }  // namespace mimsy

@@ -5,6 +5,11 @@
 
 #include "engine/schema/Schema.h"
 
+namespace engine {
+class Object;
+class Renderer;
+}
+
 namespace mimsy {
 
 /// A level line on which things can be put down, measured from its owner's pivot.
@@ -24,18 +29,30 @@ struct Surface {
     bool IsWater = false;
 };
 
+/// Where the area comes from in which a tap opens or closes a group.
+enum class SurfaceBoundsMode { NONE, MANUAL, AUTO_RENDERER };
+ENGINE_ENUM(SurfaceBoundsMode, NONE, MANUAL, AUTO_RENDERER);
+
 /// The surfaces behind one door, or those that lie open.
 struct SurfaceGroup {
     static void Describe(engine::Schema<SurfaceGroup>& schema);
 
     bool IsReachable() const { return IsOpen || IsOpenSurface; }
     bool Holds(const Surface* surface) const;
+    /// The tap area as the door now stands, in the world.
+    engine::Rect GetCurrentBounds(const engine::Object& owner) const;
 
     std::string SurfaceName;
     bool IsOpen = false;
     /// It never closes, and takes items of any height.
     bool IsOpenSurface = false;
     std::vector<Surface> surfaces;
+
+    SurfaceBoundsMode boundsMode = SurfaceBoundsMode::MANUAL;
+    /// The tap area while closed and while open, in the owner's space.
+    engine::Rect GroupBounds;
+    engine::Rect GroupBounds2;
+    std::vector<engine::Ref<engine::Renderer>> renderers;
 };
 
 }  // namespace mimsy
