@@ -182,7 +182,8 @@ ActionsBroadcaster::Listener ActionsBroadcaster::ChooseDropReceiver(const ItemIn
         return {};
     }
     Log::Info("✅ [OnDrop] Interacción usa trigger OnDropping");
-    if (interaction.SceneActionListeners.empty()) Log::Warning("⚠️ [OnDrop] Interacción #{} no tiene listeners.", number);
+    if (interaction.SceneActionListeners.empty())
+        Log::Warning("⚠️ [OnDrop] Interacción #{} no tiene listeners.", number);
 
     const Listener nearest = NearestOverlapping(interaction, reach);
     nearest ? Log::Info("🎯 [OnDrop] Listener elegido: {}", nearest->GetGameObject()->Name())

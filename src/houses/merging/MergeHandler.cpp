@@ -70,7 +70,8 @@ void MergeHandler::OnDrop() {
         PerformMerge(*partner);
     } else {
         NoteStorage();
-        Log::Info("📦 [OnDrop] No se encontró merge válido. Item se considera almacenado en: {}", NameOr(_storage, "null"));
+        Log::Info("📦 [OnDrop] No se encontró merge válido. Item se considera almacenado en: {}",
+                  NameOr(_storage, "null"));
     }
     Log::Info("✅ [OnDrop] Finalizado");
 }

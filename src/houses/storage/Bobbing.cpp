@@ -32,7 +32,8 @@ Tween StartBobbing(const Entity& owner, Object& floater, const Surface& water) {
     const float degrees = kSwayDegrees.Draw();
     const float swaySeconds = kSwaySeconds.Draw();
 
-    const float x = Clamp(floater.LocalPosition().x, water.xPosition - water.width / 2, water.xPosition + water.width / 2);
+    const float x =
+        Clamp(floater.LocalPosition().x, water.xPosition - water.width / 2, water.xPosition + water.width / 2);
     floater.SetLocalPosition(Vec3(x, water.yPosition - height, 0));
     floater.SetLocalAngle(-degrees);
     return tween::Sequence(owner)

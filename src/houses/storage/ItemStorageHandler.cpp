@@ -44,7 +44,8 @@ void ItemStorageHandler::Describe(Schema<ItemStorageHandler>& schema) {
 void ItemStorageHandler::OnStart() {
     RefreshChildsVisibility();
     for (const auto& item : _storedItems) FloatIfOnWater(*item);
-    if (const auto input = GetComponent<ViewInputHandler>()) input->OnPress.Subscribe(*this, [this] { OnStoragePress(); });
+    if (const auto input = GetComponent<ViewInputHandler>())
+        input->OnPress.Subscribe(*this, [this] { OnStoragePress(); });
     _ignorePressStorage = false;
 }
 

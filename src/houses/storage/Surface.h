@@ -8,7 +8,7 @@
 namespace engine {
 class Object;
 class Renderer;
-}
+}  // namespace engine
 
 namespace mimsy {
 

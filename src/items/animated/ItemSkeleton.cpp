@@ -10,7 +10,8 @@ using namespace engine;
 
 Skeleton& SkeletonOf(const Component& handler) {
     const auto skeleton = FindOwn<Skeleton>(handler.GetObject());
-    if (!skeleton || !skeleton->Rig()) throw ContentError(handler.Class().name + " needs a Skeleton on or below its object");
+    if (!skeleton || !skeleton->Rig())
+        throw ContentError(handler.Class().name + " needs a Skeleton on or below its object");
     return *skeleton;
 }
 
@@ -19,7 +20,8 @@ void CheckAnimationOf(const Component& handler, std::string_view animation) {
 }
 
 void RefitAfter(const Ref<TrackEntry>& entry, const Ref<SkeletonCollisionResizerHandler>& resizer) {
-    if (entry && resizer) entry->Completed.Subscribe(*resizer, [resizer](TrackEntry&) { resizer->RecalculateCollider(); });
+    if (entry && resizer)
+        entry->Completed.Subscribe(*resizer, [resizer](TrackEntry&) { resizer->RecalculateCollider(); });
 }
 
 }  // namespace mimsy

@@ -21,6 +21,7 @@ engine::Skeleton& SkeletonOf(const engine::Component& handler);
 void CheckAnimationOf(const engine::Component& handler, std::string_view animation);
 
 /// Refits the item's touch outline whenever the entry completes a pass. The resizer may be empty.
-void RefitAfter(const engine::Ref<engine::TrackEntry>& entry, const engine::Ref<SkeletonCollisionResizerHandler>& resizer);
+void RefitAfter(const engine::Ref<engine::TrackEntry>& entry,
+                const engine::Ref<SkeletonCollisionResizerHandler>& resizer);
 
 }  // namespace mimsy

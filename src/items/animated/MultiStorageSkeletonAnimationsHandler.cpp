@@ -63,7 +63,8 @@ void NamedSkeletonAnimation::Describe(Schema<NamedSkeletonAnimation>& schema) {
 
 ENGINE_REGISTER(MultiStorageSkeletonAnimationsHandlerBetter);
 
-void MultiStorageSkeletonAnimationsHandlerBetter::Describe(Schema<MultiStorageSkeletonAnimationsHandlerBetter>& schema) {
+void MultiStorageSkeletonAnimationsHandlerBetter::Describe(
+    Schema<MultiStorageSkeletonAnimationsHandlerBetter>& schema) {
     schema.Extends<Component>()
         .Field("_animationsByGroup", &MultiStorageSkeletonAnimationsHandlerBetter::_animationsByGroup)
         .Field("skeletonCollisionResizerHandler", &MultiStorageSkeletonAnimationsHandlerBetter::_resizer);

@@ -57,7 +57,7 @@ void SkeletonCollisionResizerHandler::RestoreOriginalCollider() {
 Points SkeletonCollisionResizerHandler::CollectPoints() const {
     Points points;
     for (const auto& part : _partsToInclude) {
-        for (const Vec2 vertex : MeshOf(part).vertices) points.push_back(GetObject().PointToLocal(vertex));
+        for (const Vec2& vertex : MeshOf(part).vertices) points.push_back(GetObject().PointToLocal(vertex));
     }
     return points;
 }

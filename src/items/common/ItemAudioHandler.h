@@ -10,12 +10,12 @@ namespace engine {
 class Skeleton;
 class TrackEntry;
 struct KeyedEvent;
-}
+}  // namespace engine
 
 namespace mimsy {
 
-/// Plays an item's sounds: when it is tapped, picked up, put down or refused, and the cues in its animations. A cue is a
-/// keyed event named by a clip's path. Its integer is the number of passes in which it sounds, or -1 for all.
+/// Plays an item's sounds: when it is tapped, picked up, put down or refused, and the cues in its animations. A cue is
+/// a keyed event named by a clip's path. Its integer is the number of passes in which it sounds, or -1 for all.
 class ItemAudioHandler : public engine::Component {
 public:
     static void Describe(engine::Schema<ItemAudioHandler>& schema);
