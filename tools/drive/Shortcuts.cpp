@@ -1,7 +1,10 @@
 // The part of the player that knows the game, and not only the engine.
 
 #include "app/scenes/SceneControl.h"
+#include "app/scenes/SceneNames.h"
 #include "drive/Player.h"
+#include "minigames/framework/GameCatalogue.h"
+#include "minigames/framework/GameManager.h"
 
 namespace drive {
 
@@ -22,6 +25,17 @@ Routine OpenWhenFree(std::string scene) {
     control->LoadScreen(scene, false, false, mimsy::Characters::NONE);
 }
 
+/// As if it had been chosen in the hub, so that its result screen leads there.
+Routine PlayWhenFree(Ref<mimsy::GameSO> game) {
+    co_await Until([] { return !Scenes::IsChanging() && SceneControl::Instance(); });
+    const Ref<SceneControl> control = SceneControl::Instance();
+    co_await While([control] { return control->IsLoading(); });
+    mimsy::GameManager::gameData = game;
+    control->SetIsRetryGame(false);
+    control->SceneStack().Push(mimsy::scenes::kHub);
+    control->LoadScreen(mimsy::scenes::kMinigame, false, false, game->MainCharacter());
+}
+
 struct Shortcut : Facility {
     RoutineSlot opening;
 };
@@ -33,9 +47,17 @@ void Player::Open(const std::string& scene) {
     Use<Shortcut>().opening.Restart(Use<Shortcut>(), OpenWhenFree(scene));
 }
 
-void Player::Play(const std::string& game) { throw std::runtime_error(Format("There is no game '{}'.", game)); }
+void Player::Play(const std::string& game) {
+    const Ref<mimsy::GameSO> entry = mimsy::games::Named(game);
+    if (!entry) throw std::runtime_error(Format("There is no game '{}'.", game));
+    Use<Shortcut>().opening.Restart(Use<Shortcut>(), PlayWhenFree(entry));
+}
 
-std::vector<std::string> Player::Games() const { return {}; }
+std::vector<std::string> Player::Games() const {
+    std::vector<std::string> names;
+    for (const Ref<mimsy::GameSO>& game : mimsy::games::All()) names.push_back(game->GameName());
+    return names;
+}
 
 bool Player::IsLoading() const {
     const Ref<SceneControl> control = SceneControl::Instance();

@@ -19,6 +19,7 @@ public:
 
     /// Ignored while it counts.
     void StartCountDown();
+    bool IsCounting() const { return _counting; }
 
 protected:
     void OnValidate() override;

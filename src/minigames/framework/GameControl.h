@@ -14,7 +14,7 @@ class GameControlBase : public engine::Component, public IGameControl {
 public:
     static void Describe(engine::Schema<GameControlBase>& schema);
 
-    /// Throws when the game has no view. A game that has a `StartGame()` of its own hides nothing that it needs.
+    /// Throws when the game has no view.
     void Initialize(engine::Ref<GameSO> gameData) final;
     void StartGame(engine::Ref<GameSO> gameData) final;
     /// Grades the game and leads to its result screen. Only the first call counts. Throws before Initialize.
