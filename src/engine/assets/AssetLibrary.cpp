@@ -106,11 +106,16 @@ Ref<Entity> AssetLibrary::Require(std::string_view path, const RefKind& kind) {
 
 std::vector<Ref<Entity>> AssetLibrary::Select(const RefKind& kind,
                                               const std::function<bool(const DocumentPack::Entry&)>& test) {
+    // Chosen first, because loading may add documents that were written in place.
+    std::vector<Item*> chosen;
+    for (Item& item : _items) {
+        if (test(*item.entry)) chosen.push_back(&item);
+    }
+    std::ranges::stable_sort(chosen, {}, [](const Item* item) -> const std::string& { return item->entry->alias; });
+
     std::vector<Ref<Entity>> selected;
-    // By index, because loading may add documents that were written in place.
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (!test(*_items[i].entry)) continue;
-        if (const Ref<Entity> loaded = LoadAs(_items[i], kind)) selected.push_back(loaded);
+    for (Item* item : chosen) {
+        if (const Ref<Entity> loaded = LoadAs(*item, kind)) selected.push_back(loaded);
     }
     return selected;
 }

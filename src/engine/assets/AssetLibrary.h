@@ -31,7 +31,7 @@ public:
     /// Throws ContentError, with a hint, unless some document has this path.
     void RequirePath(std::string_view path) const;
     bool Has(std::string_view path) const { return _byName.contains(path); }
-    /// Those of this kind among the documents that pass the test, in order of path.
+    /// Those of this kind among the documents that pass the test, in order of resource name and then of path.
     std::vector<Ref<Entity>> Select(const RefKind& kind, const std::function<bool(const DocumentPack::Entry&)>& test);
 
     /// Keeps a document that was written inside another, under a path made from its place.
