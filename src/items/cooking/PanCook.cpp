@@ -1,0 +1,7 @@
+#include "items/cooking/PanCook.h"
+
+namespace mimsy {
+
+ENGINE_REGISTER(PanCook);
+
+}  // namespace mimsy
