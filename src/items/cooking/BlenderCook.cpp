@@ -1,6 +1,5 @@
 #include "items/cooking/BlenderCook.h"
 
-
 namespace mimsy {
 
 using namespace engine;
@@ -12,7 +11,7 @@ void BlenderCook::Describe(Schema<BlenderCook>& schema) {
 }
 
 Routine BlenderCook::PlayCookingAnimation() {
-    const bool splashes = !_top->IsActive();
+    const bool splashes = !_top->IsActiveSelf();
     co_await Play(0, _startAnimationName);
     if (splashes) _particles->SetActive(true);
     co_await Play(0, _loopAnimationName, true);

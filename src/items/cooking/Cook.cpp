@@ -7,6 +7,7 @@
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/persistence/ItemRecords.h"
 #include "houses/spawning/ItemGeneratorManager.h"
+#include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
 #include "items/animated/ItemSkeleton.h"
@@ -21,6 +22,15 @@ namespace {
 Cook::Definition DefinitionOf(const Object& item) {
     const auto view = item.GetComponent<ItemView>();
     return view ? view->ItemModelData() : nullptr;
+}
+
+/// One drop can reach several receivers: a bin beside the appliance, or a character in front of it.
+bool IsTaken(const ItemView& item) { return item.IsBeingDestroyed() || item.DropHandler()->BehaviourDisabled(); }
+
+/// An appliance behind a cupboard's door still listens.
+bool IsShutAway(const ItemView& appliance) {
+    const auto storage = appliance.GetItemDropHandler()->CurrentStorageHandler();
+    return storage && storage->IsHidden(appliance);
 }
 
 void Consume(ItemView& ingredient) {
@@ -85,9 +95,7 @@ void Cook::ACook(Ref<Object> listenerObject) {
     const auto view = listenerObject->GetComponent<ItemView>();
     if (!view) return Log::Warning("❌ [Cook] No se encontró ItemView en el GameObject");
     if (view->IsCooked()) return Log::Warning("❌ [Cook] Infrediente ya cocinado o se esta cocinando");
-    // A character who stands in front of the appliance has taken it in this same drop.
-    if (view->DropHandler()->BehaviourDisabled()) return;
-    CookLogic(*view);
+    if (!IsTaken(*view) && !IsShutAway(*_itemView)) CookLogic(*view);
 }
 
 bool Cook::CookLogic(ItemView& broadcasterView) {

@@ -1,6 +1,5 @@
 #include "items/cooking/TakePutTop.h"
 
-
 namespace mimsy {
 
 using namespace engine;
@@ -11,6 +10,6 @@ void TakePutTop::Describe(Schema<TakePutTop>& schema) {
     schema.Extends<ActionsHandlerBase>().Required("_gameObject", &TakePutTop::_gameObject);
 }
 
-void TakePutTop::DoAction() { _gameObject->SetActive(!_gameObject->IsActive()); }
+void TakePutTop::DoAction() { _gameObject->SetActive(!_gameObject->IsActiveSelf()); }
 
 }  // namespace mimsy

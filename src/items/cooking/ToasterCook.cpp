@@ -1,6 +1,5 @@
 #include "items/cooking/ToasterCook.h"
 
-
 namespace mimsy {
 
 using namespace engine;
