@@ -16,7 +16,8 @@ void HubStage::Describe(Schema<HubStage>& schema) {
         .Required("_star", &HubStage::_star)
         .Required("_name", &HubStage::_name)
         .Required("_scenery", &HubStage::_scenery)
-        .Required("_podium", &HubStage::_podium);
+        .Required("_podium", &HubStage::_podium)
+        .Field("_onHostTapped", &HubStage::_onHostTapped);
     schema.Operation("Present", &HubStage::Present).Operation("Cheer", &HubStage::Cheer);
 }
 
@@ -28,7 +29,10 @@ void HubStage::Present(Ref<CharacterSO> character) {
     Perform("Common/wave");
 }
 
-void HubStage::Cheer() { Perform("Common/win"); }
+void HubStage::Cheer() {
+    if (!_hasMadeRoom) _onHostTapped.Raise();
+    Perform("Common/win");
+}
 
 void HubStage::Perform(std::string_view animation) {
     _star->Play(0, animation);

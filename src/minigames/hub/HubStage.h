@@ -30,6 +30,8 @@ private:
     engine::Ref<engine::Animator> _scenery;
     /// With the state "Enter".
     engine::Ref<engine::Animator> _podium;
+    /// A tap on the podium before anybody was chosen: a child takes the host for a button too.
+    engine::BoundEvent<> _onHostTapped;
     bool _hasMadeRoom = false;
 };
 
