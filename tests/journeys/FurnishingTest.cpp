@@ -12,7 +12,7 @@ using namespace mimsy;
 
 namespace {
 
-constexpr Vec2 kFloorSpot{2, -2};
+constexpr Vec2 kFloorSpot{2, -3};
 constexpr Vec2 kWallSpot{2, 0.5f};
 constexpr float kTolerance = 0.02f;
 
