@@ -4,6 +4,7 @@
 #include "app/touch/PressRanking.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
+#include "houses/house/IHouseCharacter.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/dropping/PropDropStrategy.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
@@ -162,6 +163,8 @@ void HouseTest::ExpectHouseInOrder() const {
         const auto record = item->PersistenceHandler()->ItemData();
         ASSERT_TRUE(record);
         EXPECT_TRUE(house->Record().GetItemsByRoom(item->CurrentRoom()).Contains(record));
+        // What a character holds keeps the record of where it last lay.
+        if (item->GetComponentInAncestors<IHouseCharacter>()) continue;
         EXPECT_EQ(item->GetComponentInAncestors<RoomController>()->RoomID(), item->CurrentRoom());
         const Item container = item->GetObject().Parent()->GetComponent<ItemView>();
         EXPECT_EQ(record->ParentGUID, container ? container->UniqueSceneGUID() : "");

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kFallSpeed = 5;
 constexpr float kFloorSearchRadius = 5;
+constexpr float kBelowEdge = 0.29f;
+constexpr float kStepUp = 0.55f;
 
 Object& ObjectOf(const Ref<IActivityZone>& zone) { return zone.As<Component>()->GetObject(); }
 
@@ -66,9 +68,17 @@ void CharacterDropStrategy::Drop() {
 void CharacterDropStrategy::FindFloor() {
     if (TryFindFallbackPlacement()) {
         Handler().RenderHandler()->SetDraggingLayer();
-    } else if (!FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
+    } else if (FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
+        StepUpOntoFloor();
+    } else {
         Handler().SetLastValidatedPlacement(_fallbackSpawnPoint);
     }
+}
+
+void CharacterDropStrategy::StepUpOntoFloor() {
+    // The nearest place is just below the floor's edge. At the back that is on the floor; at the front it is off the screen.
+    const Vec3 place = *Handler().LastValidatedPlacement();
+    if (place.y + kBelowEdge > Body().Position().y) Handler().SetLastValidatedPlacement(place + Vec3(0, kStepUp, 0));
 }
 
 }  // namespace mimsy

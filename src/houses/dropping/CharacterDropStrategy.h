@@ -44,6 +44,7 @@ public:
 private:
     bool TryAimAtSeat(const engine::Collider& furniture);
     void FindFloor();
+    void StepUpOntoFloor();
 
     ISitter& _sitter;
     engine::Vec3 _fallbackSpawnPoint;

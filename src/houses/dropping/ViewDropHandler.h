@@ -84,6 +84,8 @@ public:
 protected:
     void OnCreate() override;
     virtual void RefreshReferences();
+    /// For a place that is known to be good without asking the strategy.
+    void SetCanBePlaced(bool can) { _canBePlaced = can; }
     /// Runs at creation, after the partners were found and before this class subscribes to the input handler.
     virtual std::unique_ptr<IDropStrategy> CreateDropStrategy();
     /// Lets a subclass excuse more of what its view overlaps.

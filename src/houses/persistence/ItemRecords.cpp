@@ -1,5 +1,6 @@
 #include "houses/persistence/ItemRecords.h"
 
+#include "app/save/HousePersistencyData.h"
 #include "app/save/UserInfo.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/house/IHouseCharacter.h"
@@ -40,11 +41,35 @@ Load LoadOf(ItemView& item) {
     return load;
 }
 
+/// Those whose record still says that they lie in the container, though a finger or a character has taken them.
+std::vector<Ref<ItemView>> BorrowedFrom(const ItemView& container) {
+    std::vector<Ref<ItemView>> borrowed;
+    if (!IsFiled(container)) return borrowed;
+    BuildingControl& house = *container.GetBuildingController();
+    for (const auto& record : house.Record().GetItemsByRoom(container.PersistenceHandler()->RoomID())) {
+        if (record->ParentGUID != container.UniqueSceneGUID()) continue;
+        const auto item = house.Index().Find(record->ItemGUID);
+        if (item && IsFiled(*item) && !item->GetObject().IsWithin(container.GetObject())) borrowed.push_back(item);
+    }
+    return borrowed;
+}
+
+/// The container's old record took the item's with it, and the item would be gone at the next visit.
+void KeepPlaceIn(const ItemView& container, ItemView& item) {
+    const auto record = item.PersistenceHandler()->ItemData();
+    record->ParentGUID = container.UniqueSceneGUID();
+    item.PersistenceHandler()->SetRoomID(container.CurrentRoom());
+    item.SetCurrentRoom(container.CurrentRoom());
+    container.GetBuildingController()->Record().SavePlacedItem(container.CurrentRoom(), record, false);
+}
+
 void File(ItemView& item, int roomID) {
+    const auto borrowed = BorrowedFrom(item);
     item.SetCurrentRoom(roomID);
     item.SetPersistencyDisabled(false);
     item.PersistenceHandler()->NewStateData(item.GetBuildingController()->BuildingID(), roomID, item.GetObject(),
                                             item.NewSceneGUID(), item.ItemModelData(), false);
+    for (const auto& each : borrowed) KeepPlaceIn(item, *each);
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 
 namespace mimsy {
 
-/// Keeps its object at the top of the view. That is where ceiling lamps hang, and it is higher on a taller screen.
+/// Keeps its object at the top of the view, as that is while no panel has pushed the camera down. That is where ceiling
+/// lamps hang, and it is higher on a taller screen.
 class CeilingLine : public engine::Component {
 private:
     void OnLateUpdate() override {
         const auto camera = engine::Camera::Main();
-        if (camera) GetObject().SetPosition(engine::Vec2(GetObject().Position().x, camera->View().max.y));
+        if (camera) GetObject().SetPosition(engine::Vec2(GetObject().Position().x, camera->HalfHeight()));
     }
 };
 

@@ -1,0 +1,54 @@
+#include "characters/views/ItemToss.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "houses/dropping/ViewDropHandler.h"
+#include "houses/views/ItemView.h"
+#include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+namespace {
+constexpr float kRiseSeconds = 0.16f;
+constexpr float kFallSeconds = 0.24f;
+constexpr float kTossSeconds = kRiseSeconds + kFallSeconds;
+constexpr float kHopHeight = 0.5f;
+constexpr float kNearestThrow = -0.7f;
+constexpr float kFurthestThrow = -1;
+/// A seated character's feet are above the floor.
+constexpr float kHighestLanding = -1.4f;
+}  // namespace
+
+void TossToFloor(ItemView& item, float feetY) {
+    Object& object = item.GetObject();
+    const Vec2 from = object.Position();
+    const float landingX = from.x + Random::Stream().Range(kFurthestThrow, kNearestThrow);
+    const float landingY = std::min(feetY, kHighestLanding);
+
+    item.RenderingHandler()->SetDraggingLayer();
+    tween::Sequence(item)
+        .Then(tween::MoveY(item, object, from.y + kHopHeight, kRiseSeconds))
+        .Then(tween::MoveY(item, object, landingY, kFallSeconds).Ease(Ease::OutBounce))
+        .At(0, tween::MoveX(item, object, landingX, kTossSeconds))
+        .At(0, tween::Rotate(item, object, 0.0f, kTossSeconds))
+        .Target(object)
+        .OnUpdate([&item] {
+            if (item.InputHandler()->IsDragging()) tween::KillAll(item.GetObject());
+        })
+        .OnComplete([&item] {
+            if (!item.InputHandler()->IsDragging()) OnCompleteDropAnimation(item);
+        });
+}
+
+void OnCompleteDropAnimation(ItemView& item) {
+    const auto handler = item.DropHandler();
+    if (!handler) return;
+    handler->OnBeginDrag();
+    handler->CheckPlacement();
+    handler->OnDrop();
+}
+
+}  // namespace mimsy

@@ -1,0 +1,338 @@
+#include <set>
+
+#include "app/save/HousePersistencyData.h"
+#include "characters/persistence/CharacterSkinHandler.h"
+#include "characters/seating/CharacterActivityZone.h"
+#include "drive/Masher.h"
+#include "engine/render/Camera.h"
+#include "houses/dropping/ViewDropHandler.h"
+#include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/views/ViewInputHandler.h"
+#include "support/CharacterTest.h"
+
+namespace mimsy {
+namespace {
+
+using engine::SortingLayer;
+using engine::Vec2;
+using enum Characters;
+
+constexpr const char* kSkinKey = "CHARACTERSKINHANDLER_PERSISTENCY_EXTENSION";
+
+class CharactersTest : public CharacterTest {
+protected:
+    static Vec2 PlaceOf(const auto& view) { return view->GetObject().Position(); }
+    static bool Holds(const Character& character, const Item& item) {
+        return character->HandSlot().AttachedItem == &item->GetObject();
+    }
+    static bool Wears(const Character& character, const Item& item) {
+        return character->HeadSlot().AttachedItem == &item->GetObject();
+    }
+    bool IsPanelOpen() const { return static_cast<bool>(Find("CharacterPanel/Sheet")); }
+
+    /// What the body played while the finger went that many pixels a frame.
+    std::set<std::string> GaitsAt(const Character& character, Vec2& finger, float pixels, int frames) {
+        std::set<std::string> gaits;
+        for (int frame = 0; frame < frames; ++frame) {
+            finger.x += pixels;
+            Glide(finger, 1);
+            gaits.insert(BodyOf(character).CurrentName());
+        }
+        return gaits;
+    }
+
+    void ExpectLyingOnTheFloor(const Item& item) {
+        EXPECT_LT(PlaceOf(item).y, -0.8f);
+        EXPECT_EQ(item->SortingLayer(), SortingLayer::ItemOrCharacter);
+        EXPECT_NEAR(item->GetObject().WorldScale().x, 1, 0.01f);
+        EXPECT_EQ(Vec2(item->PersistenceHandler()->ItemData()->worldPosition.ToVector3()), PlaceOf(item));
+    }
+};
+
+TEST_F(CharactersTest, AGuestIsPulledOutWalksRunsSitsIsGivenPresentsAndGoesBack) {
+    EnterHouse();
+    const Item sofa = Place("sofa", {3, -1.4f});
+    const Item hat = Place("top_hat", {5.5f, -2.6f});
+    const Item apple = Place("apple", {0.5f, -2.6f});
+    TapPaw();
+    EXPECT_EQ(Offered(), (std::vector{MIMSY, VEXIE, ROSELLA, FLUFFIN, CUSTARDO, PUPCAKE, HOPSY, GRUMPEN, WADDLER}));
+
+    const Character vexie = PullOut(VEXIE);
+    ASSERT_TRUE(vexie && vexie->InputHandler()->IsDragging());
+    EXPECT_FALSE(IconOf(VEXIE));
+    Vec2 finger = engine::Screen::ToWindow(vexie->InputHandler()->PointerPosition());
+    const auto walk = GaitsAt(vexie, finger, 2, 50);
+    EXPECT_TRUE(walk.contains("Lateral/walk_R") && !walk.contains("Lateral/run_R"));
+    EXPECT_TRUE(GaitsAt(vexie, finger, 9, 50).contains("Lateral/run_R"));
+    EXPECT_TRUE(GaitsAt(vexie, finger, -2, 20).contains("Lateral/walk_L"));
+    Glide({finger.x, 40});
+    Wait(1.5f);
+    EXPECT_EQ(BodyOf(vexie).CurrentName(), "Common/drag");
+    Glide(finger);
+    Release();
+    WaitForLanding(vexie);
+    EXPECT_TRUE(IsPanelOpen()) << "putting a character down is no tap outside";
+
+    Seat(vexie, sofa);
+    EXPECT_EQ(SeatOf(vexie), sofa);
+    EXPECT_EQ(vexie->CurrentState(), CharacterState::Sit);
+    EXPECT_EQ(BodyOf(vexie).CurrentName(2), "Poses/sit");
+    TapPaw();
+    EXPECT_FALSE(IsPanelOpen());
+    PutOnHead(vexie, hat);
+    Give(vexie, apple);
+    EXPECT_TRUE(Wears(vexie, hat) && Holds(vexie, apple));
+
+    TapPaw();
+    PickUp(*vexie);
+    EXPECT_EQ(vexie->CurrentState(), CharacterState::Idle);
+    EXPECT_EQ(BodyOf(vexie).CurrentName(2), "");
+    player->Move(0, (PixelOf(*IconOf(FLUFFIN)) + PixelOf(*IconOf(CUSTARDO))) / 2.0f);
+    Wait(0.5f);
+    LetGo();
+    Wait(1);
+    EXPECT_FALSE(vexie || hat || apple);
+    EXPECT_EQ(Offered(), (std::vector{MIMSY, ROSELLA, FLUFFIN, VEXIE, CUSTARDO, PUPCAKE, HOPSY, GRUMPEN, WADDLER}));
+
+    ComeBack();
+    EXPECT_FALSE(The(VEXIE));
+    EXPECT_EQ(Records().size(), 1U);
+}
+
+TEST_F(CharactersTest, ThePanelScrollsSidewaysAndClosesOnlyOnATouchOutside) {
+    EnterHouse();
+    TapPaw();
+    EXPECT_NEAR(PlaceOf(house->MainCamera()).y, -300 * 0.006946f, 0.001f);
+
+    const Vec2 icon = PixelOf(*IconOf(CUSTARDO));
+    Press(icon);
+    Glide(icon + Vec2(-200, 0));
+    EXPECT_LT(PixelOf(*IconOf(CUSTARDO)).x, icon.x - 10);
+    Glide(icon + Vec2(-200, -200));
+    Glide(icon);
+    Release();
+    Tap(icon);
+    Wait(1);
+    EXPECT_FALSE(The(CUSTARDO));
+    EXPECT_TRUE(IsPanelOpen());
+
+    Tap(drive::WorldToPixel({0, 0}));
+    Wait(1);
+    EXPECT_FALSE(IsPanelOpen());
+    EXPECT_EQ(PlaceOf(house->MainCamera()).y, 0);
+    EXPECT_TRUE(Find("EditButton"));
+}
+
+TEST_F(CharactersTest, AllNineCanMoveInAndNobodyIsLeftBelowTheFloor) {
+    EnterHouse();
+    TapPaw();
+    for (const Characters who : Offered()) {
+        const Vec2 icon = PixelOf(*IconOf(who));
+        const Character character = PullOut(who);
+        ASSERT_TRUE(character);
+        EXPECT_EQ(character->CharacterType(), who);
+        Glide({icon.x, icon.y * 0.8f}, 5);
+        Step(10);
+        Release();
+        WaitForLanding(character);
+        EXPECT_GT(PlaceOf(character).y, -3.8f);
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(Offered().empty());
+    EXPECT_EQ(Find("AllHome")->LocalScale().x, 1);
+}
+
+TEST_F(CharactersTest, TheThreeOwnersLiveInTheirHomesOnceOnly) {
+    for (const auto& [scene, owner] : {std::pair("03.1 Custardo House", CUSTARDO), std::pair("03.2 Mimsy House", MIMSY),
+                                       std::pair("03.3 Vexie House", VEXIE)}) {
+        Restart();
+        EnterHouse(scene);
+        ASSERT_TRUE(The(owner));
+        const Vec2 place = PlaceOf(The(owner));
+        ComeBack();
+        EXPECT_EQ(engine::Scenes::FindAll<CharacterView>().size(), 1U);
+        EXPECT_LT(engine::Distance(PlaceOf(The(owner)), place), 0.01f);
+        TapPaw();
+        EXPECT_EQ(Offered().size(), 8U);
+        EXPECT_FALSE(IconOf(owner));
+    }
+}
+
+TEST_F(CharactersTest, EveryoneIsBackWhereTheyWereLeftEvenOnASeatThatWasMoved) {
+    EnterHouse();
+    const Item bed = Place("bed", {-4, -1.4f});
+    const Item chair = Place("chair", {1, -2});
+    Seat(MoveIn(HOPSY, {-1, -3}), bed);
+    Seat(MoveIn(PUPCAKE, {-1, -3}), chair);
+    Carry(*MoveIn(GRUMPEN, {-1, -3}), {5.5f, -3});
+    The(GRUMPEN)->CharacterSkinHandler()->SetSkin("Outfit");
+    SetDesignMode(true);
+    Carry(*chair, {3, -2.5f});
+    std::map<Characters, Vec2> places;
+    for (const Characters who : {HOPSY, PUPCAKE, GRUMPEN}) places[who] = PlaceOf(The(who));
+    EXPECT_GT(places[PUPCAKE].x, 2.5f);
+
+    // Giving the sleeper a skin must not save over its place before that is read.
+    house->Record().GetCharacterData(HOPSY)->Remove(kSkinKey);
+    for (int visit = 0; visit < 2; ++visit) {
+        ComeBack();
+        Wait(1);
+        for (const auto& [who, place] : places) EXPECT_LT(engine::Distance(PlaceOf(The(who)), place), 0.01f);
+        EXPECT_EQ(SeatOf(The(PUPCAKE)), TheItem("chair"));
+        EXPECT_EQ(BodyOf(The(HOPSY)).CurrentName(2), "Poses/lie");
+        EXPECT_EQ(BodyOf(The(HOPSY)).SkinName(), "Full");
+        EXPECT_EQ(BodyOf(The(GRUMPEN)).SkinName(), "Outfit");
+    }
+
+    EXPECT_EQ(BodyOf(The(HOPSY)).CurrentName(1), "Expressions/asleep");
+    EXPECT_TRUE(The(HOPSY)->DropHandler()->ItemBounds().Width() > 2) << "a sleeper is touched where it lies";
+    PickUp(*The(HOPSY));
+    EXPECT_EQ(BodyOf(The(HOPSY)).CurrentName(1), "Expressions/idle");
+}
+
+TEST_F(CharactersTest, LeavingTheHouseKeepsEveryoneButDeletingOneDoesNot) {
+    EnterHouse();
+    MoveIn(HOPSY, {-2, -3});
+    MoveIn(WADDLER, {0, -3})->Delete(true);
+    Step();
+    house->OnClickBack();
+    Step(30);
+    MoveIn(ROSELLA, {2, -3});
+    ASSERT_TRUE(WaitUntil([this] { return !house; }));
+    ComeBack();
+    EXPECT_TRUE(The(HOPSY));
+    EXPECT_TRUE(The(ROSELLA)) << "she came after the scene change had begun";
+    EXPECT_FALSE(The(WADDLER));
+}
+
+TEST_F(CharactersTest, ADamagedRecordIsReportedAndTheRestOfItStillLoads) {
+    EnterHouse();
+    MoveIn(HOPSY, {2, -3});
+    auto& record = *house->Record().GetCharacterData(HOPSY);
+    record[kSkinKey] = "{";
+    record["UNKNOWN"] = "{}";
+    ComeBack();
+    Wait(0.5f);
+    EXPECT_EQ(TakeProblems().size(), 1U);
+    EXPECT_NEAR(PlaceOf(The(HOPSY)).x, 2, 0.01f);
+    EXPECT_FALSE(house->Record().GetCharacterData(HOPSY)->Contains("UNKNOWN"));
+}
+
+TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
+    EnterHouse();
+    const Character mimsy = MoveIn(MIMSY, {1.5f, -2.5f});
+    const Item hat = Place("top_hat", {3, -3}), cap = Place("cap", {5, -3});
+    const Item apple = Place("apple", {-3, -3}), pear = Place("pear", {-5, -3});
+    PutOnHead(mimsy, hat);
+    PutOnHead(mimsy, cap);
+    EXPECT_TRUE(Wears(mimsy, hat)) << "a covered head refuses";
+    ExpectLyingOnTheFloor(cap);
+    Carry(*mimsy, {-0.5f, -2.5f});
+
+    Give(mimsy, apple);
+    Give(mimsy, pear);
+    Wait(1.5f);
+    EXPECT_TRUE(Holds(mimsy, pear));
+    ExpectLyingOnTheFloor(apple);
+    ExpectLyingOnTheFloor(hat);
+    EXPECT_GT(PlaceOf(apple).x, -2);
+
+    PutOnHead(mimsy, cap);
+    Carry(*pear, {-5, -3});
+    Wait(1.5f);
+    EXPECT_FALSE(mimsy->HasAttachedItem());
+    ExpectLyingOnTheFloor(pear);
+    ExpectLyingOnTheFloor(cap);
+    ExpectHouseInOrder();
+}
+
+TEST_F(CharactersTest, AHeldItemIsBackOnItsTableAtTheNextVisitThoughTheTableMoved) {
+    EnterHouse();
+    const Item table = Place("test_table", {3, -2});
+    Give(MoveIn(MIMSY, {-3, -2.5f}), PlaceIn(table, "apple", {0, kTableTop}));
+    ASSERT_TRUE(The(MIMSY)->HasAttachedItem());
+    SetDesignMode(true);
+    Carry(*table, {1, -2.5f});
+    ComeBack();
+    ASSERT_TRUE(TheItem("apple"));
+    EXPECT_EQ(TheItem("apple")->GetObject().Parent(), &TheItem("test_table")->GetObject());
+}
+
+TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
+    EnterHouse();
+    const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
+    for (const char* id : {"sofa", "armchair", "fox_chair", "throne", "beanbag", "chair", "stool", "bench", "bed",
+                           "castle_bed", "car_bed", "toilet", "bath", "swing", "rocking_horse", "play_tent", "sandpit",
+                           "paddling_pool", "sofa_meadow", "chair_starlight", "bed_sunshine"}) {
+        SCOPED_TRACE(id);
+        const Item furniture = Place(id, {1, -2});
+        Seat(fluffin, furniture);
+        EXPECT_EQ(SeatOf(fluffin), furniture);
+        EXPECT_EQ(fluffin->SortingLayer(), SortingLayer::ChildView);
+        Carry(*fluffin, {-4, -3});
+        ASSERT_FALSE(SeatOf(fluffin));
+        furniture->GetObject().Destroy();
+    }
+}
+
+TEST_F(CharactersTest, ASeatCatchesWithinItsReachAndItsDoorHidesTheSitter) {
+    AddContent("test/booth", R"(
+extends: items/base/furniture
+with: {picture: items/furniture/armchair}
+Prefab:
+  CharacterActivityZone:
+    surfaceGroups:
+      - {IsOpen: true, GroupBounds: [-1, 0, 2, 0.5], GroupBounds2: [-1, 0, 2, 0.5], surfaces: [{yPosition: 1}, {yPosition: 1, xPosition: 3}]}
+)");
+    EnterHouse();
+    const Item booth = Place("booth", {0, -2});
+    const auto zone = booth->GetComponent<CharacterActivityZone>();
+    for (const auto& [above, isCaught] : {std::pair(2.4f, true), {2.5f, false}, {-0.9f, true}, {-1.0f, false}}) {
+        EXPECT_EQ(zone->GetClosestSurfaceBelow({3, above - 1, 0}, false) != nullptr, isCaught) << above;
+    }
+    EXPECT_EQ(zone->GetClosestSurfaceBelow({3, 0, 0}, false)->xPosition, 0) << "the first of two equals";
+
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    Seat(hopsy, booth);
+    Tap(drive::WorldToPixel({0.5f, -1.7f}));
+    Step(2);
+    EXPECT_FALSE(hopsy->GetObject().IsActive());
+    EXPECT_FALSE(zone->GetClosestSurfaceBelow({0, 0, 0}, false));
+    zone->OpenSurfaceGroupByIndex(0, false);
+    EXPECT_TRUE(hopsy->GetObject().IsActive());
+}
+
+class CharacterMashingTest : public CharactersTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CharacterMashingTest, ThreeWildFingersLoseAndDoubleNobody) {
+    EnterHouse("03.2 Mimsy House");
+    float x = -6;
+    for (const Characters who : {VEXIE, HOPSY, ROSELLA, GRUMPEN, WADDLER}) MoveIn(who, {x += 2, -3.3f});
+    TapPaw();
+
+    drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
+    child.Play(900);
+    Wait(4);
+    ExpectHouseInOrder();
+
+    const auto residents = [] {
+        std::map<Characters, Vec2> places;
+        for (const Character& each : engine::Scenes::FindAll<CharacterView>()) {
+            EXPECT_TRUE(places.emplace(each->CharacterType(), PlaceOf(each)).second) << each->Label();
+            EXPECT_EQ(each->CurrentState() == CharacterState::Sit, static_cast<bool>(SeatOf(each))) << each->Label();
+            EXPECT_TRUE(SeatOf(each) || (PlaceOf(each).y > -3.9f && PlaceOf(each).y < -0.7f)) << each->Label();
+        }
+        return places;
+    };
+    const auto before = residents();
+    ComeBack();
+    auto after = residents();
+    for (const auto& [who, place] : before) EXPECT_LT(engine::Distance(after[who], place), 0.6f) << engine::NameOf(who);
+    // Mimsy moves in again when she was put away.
+    EXPECT_EQ(after.size(), before.size() + !before.contains(MIMSY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CharacterMashingTest, testing::Range(0, 3));
+
+}  // namespace
+}  // namespace mimsy
