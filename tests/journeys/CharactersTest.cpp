@@ -222,7 +222,7 @@ TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
     EnterHouse();
     const Character mimsy = MoveIn(MIMSY, {1.5f, -2.5f});
     const Item hat = Place("top_hat", {3, -3}), cap = Place("cap", {5, -3});
-    const Item apple = Place("apple", {-3, -3}), pear = Place("pear", {-5, -3});
+    const Item apple = Place("apple", {-3, -3}), pear = Place("pear", {-5, -1.8f});
     PutOnHead(mimsy, hat);
     PutOnHead(mimsy, cap);
     EXPECT_TRUE(Wears(mimsy, hat)) << "a covered head refuses";
@@ -238,7 +238,7 @@ TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
     EXPECT_GT(PlaceOf(apple).x, -2);
 
     PutOnHead(mimsy, cap);
-    Carry(*pear, {-5, -3});
+    Carry(*pear, {-5, -1.8f});
     Wait(1.5f);
     EXPECT_FALSE(mimsy->HasAttachedItem());
     ExpectLyingOnTheFloor(pear);
@@ -261,9 +261,10 @@ TEST_F(CharactersTest, AHeldItemIsBackOnItsTableAtTheNextVisitThoughTheTableMove
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
-    for (const char* id : {"sofa", "armchair", "fox_chair", "throne", "beanbag", "chair", "stool", "bench", "bed",
-                           "castle_bed", "car_bed", "toilet", "bath", "swing", "rocking_horse", "play_tent", "sandpit",
-                           "paddling_pool", "sofa_meadow", "chair_starlight", "bed_sunshine"}) {
+    for (const char* id : {"sofa",        "armchair",        "fox_chair",     "throne",     "beanbag", "chair",
+                           "stool",       "bench",           "bed",           "castle_bed", "car_bed", "toilet",
+                           "bath",        "swing",           "rocking_horse", "play_tent",  "sandpit", "paddling_pool",
+                           "sofa_meadow", "chair_starlight", "bed_sunshine"}) {
         SCOPED_TRACE(id);
         const Item furniture = Place(id, {1, -2});
         Seat(fluffin, furniture);

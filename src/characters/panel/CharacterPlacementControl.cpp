@@ -77,7 +77,8 @@ bool CharacterPlacementControl::ClickedOutsideMenu() const {
 }
 
 CharacterPlacementView::DragStart CharacterPlacementControl::DragStartHandler() {
-    return [self = Ref(this)](InventoryCharacterView& icon, int finger) { self->HandleCharacterDragStart(icon, finger); };
+    return
+        [self = Ref(this)](InventoryCharacterView& icon, int finger) { self->HandleCharacterDragStart(icon, finger); };
 }
 
 void CharacterPlacementControl::HandleCharacterDragStart(InventoryCharacterView& icon, int finger) {

@@ -54,7 +54,8 @@ void CharacterPlacementView::Initialize(Ref<Camera> camera) {
     ActiveRender(false);
 }
 
-void CharacterPlacementView::OpenMenu(const std::vector<Characters>& characters, const DragStart& onCharacterDragStart) {
+void CharacterPlacementView::OpenMenu(const std::vector<Characters>& characters,
+                                      const DragStart& onCharacterDragStart) {
     ClearUI();
     CreateCharacters(characters, onCharacterDragStart);
     ActiveRender(true);
@@ -144,7 +145,9 @@ void CharacterPlacementView::OnViewExitInventory() {
 }
 
 Ref<PlacementGapView> CharacterPlacementView::GetClosestGap(float screenX) const {
-    const auto distance = [screenX](const auto& gap) { return std::abs(gap->GetElement().ScreenBox().Center().x - screenX); };
+    const auto distance = [screenX](const auto& gap) {
+        return std::abs(gap->GetElement().ScreenBox().Center().x - screenX);
+    };
     return _gapInstances.empty() ? nullptr : *std::ranges::min_element(_gapInstances, {}, distance);
 }
 

@@ -51,7 +51,9 @@ bool CharacterView::IsSlotOcuppied(const std::string& bone) const {
     return slot != _boneSlots.end() && IsSlotOcuppied(*slot);
 }
 
-bool CharacterView::IsHandSlot(const BoneSlot& slot) const { return &slot == &_boneSlots[0] || &slot == &_boneSlots[1]; }
+bool CharacterView::IsHandSlot(const BoneSlot& slot) const {
+    return &slot == &_boneSlots[0] || &slot == &_boneSlots[1];
+}
 
 const BoneSlot& CharacterView::HandSlot() const {
     return !IsSlotOcuppied(_boneSlots[0]) && IsSlotOcuppied(_boneSlots[1]) ? _boneSlots[1] : _boneSlots[0];
@@ -124,7 +126,8 @@ void CharacterView::DeattachItem() {
     const auto held = HeldItems();
     DeattachItem(GenericBone::None, true);
     for (const auto& item : held) {
-        const bool isLeftInTheAir = item && !item->GetObject().IsWithin(GetObject()) && !item->InputHandler()->IsDragging();
+        const bool isLeftInTheAir =
+            item && !item->GetObject().IsWithin(GetObject()) && !item->InputHandler()->IsDragging();
         if (isLeftInTheAir) TossToFloor(*item, GetObject().Position().y);
     }
 }

@@ -76,7 +76,8 @@ void CharacterDropStrategy::FindFloor() {
 }
 
 void CharacterDropStrategy::StepUpOntoFloor() {
-    // The nearest place is just below the floor's edge. At the back that is on the floor; at the front it is off the screen.
+    // The nearest place is just below the floor's edge. At the back that is on the floor; at the front it is off the
+    // screen.
     const Vec3 place = *Handler().LastValidatedPlacement();
     if (place.y + kBelowEdge > Body().Position().y) Handler().SetLastValidatedPlacement(place + Vec3(0, kStepUp, 0));
 }

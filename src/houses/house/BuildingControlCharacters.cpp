@@ -6,9 +6,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "houses/house/BuildingControl.h"
-#include "houses/rooms/RoomController.h"
 #include "houses/house/CharacterModelDataSO.h"
 #include "houses/house/IHouseCharacter.h"
+#include "houses/rooms/RoomController.h"
 
 namespace mimsy {
 namespace {
@@ -57,7 +57,8 @@ void BuildingControl::LoadCharacterFromPersistency() { _characterRestore = Start
 engine::Routine BuildingControl::RestoreCharacters() {
     co_await engine::EndOfFrame();
     // A seated character looks its seat up once, so the furniture has to be there first.
-    co_await engine::Until([this] { return std::ranges::all_of(_roomControllers, [](const auto& room) { return room->IsReady(); }); });
+    co_await engine::Until(
+        [this] { return std::ranges::all_of(_roomControllers, [](const auto& room) { return room->IsReady(); }); });
     Cast placed = _charactersParent->GetComponentsInDescendants<IHouseCharacter>();
 
     const auto models = Assets::WithLabelLater<CharacterModelDataSO>(*this, "CharacterModelData");
