@@ -1,0 +1,253 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "houses/dropping/ViewDropHandler.h"
+#include "houses/storage/ItemStorageHandler.h"
+#include "houses/views/ViewInputHandler.h"
+#include "items/common/FindOwn.h"
+#include "items/cooking/Cook.h"
+#include "support/HouseTest.h"
+
+namespace mimsy {
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 kApplianceSpot{0, -2.2f};
+constexpr Vec2 kIngredientSpot{-2.5f, -2.5f};
+constexpr Vec2 kDishSpot{2.5f, -2.5f};
+constexpr float kLongerThanAnyRun = 4.5f;
+
+class CookingTest : public HouseTest {
+protected:
+    void SetUpKitchen(const std::string& applianceID) {
+        EnterHouse();
+        appliance = Place(applianceID, kApplianceSpot);
+    }
+
+    /// Brings the item there with the finger on the middle of the appliance, as a child would.
+    void HoldOverAppliance(const ItemView& item) {
+        const Rect body = appliance->DropHandler()->ItemBounds();
+        PickUp(item);
+        HoldAt(Vec2(appliance->GetObject().Position().x, body.Center().y + 0.25f));
+    }
+    void Feed(const ItemView& item) {
+        HoldOverAppliance(item);
+        LetGo();
+    }
+    void Feed(const std::string& id) { Feed(*Place(id, kIngredientSpot)); }
+
+    /// Empty if it does not come to rest within reach.
+    Item AwaitDish(const std::string& id) {
+        const auto isReady = [&] { return TheItem(id) && TheItem(id)->InputHandler()->InputEnabled(); };
+        return WaitUntil(isReady, kLongerThanAnyRun) ? TheItem(id) : nullptr;
+    }
+
+    void TapAppliance(Vec2 offset) { Tap(drive::WorldToPixel(Vec2(appliance->GetObject().Position()) + offset)); }
+    std::string Playing() const { return FindOwn<Skeleton>(appliance->GetObject())->CurrentName(); }
+    bool IsDoorOpen() const { return appliance->GetComponent<ItemStorageHandler>()->SurfaceGroups().front().IsOpen; }
+
+    static auto CountSizzles() {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "sizzle";
+        });
+    }
+
+    Item appliance;
+};
+
+TEST_F(CookingTest, BreadBecomesToastAtHomeAndNeverComesBack) {
+    EnterHouse("03.0 User House");
+    appliance = TheItem("toaster");
+    Feed(*TheItem("bread"));
+    EXPECT_FALSE(appliance->InputHandler()->InputEnabled());
+
+    const Item toast = AwaitDish("toast");
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(appliance->InputHandler()->InputEnabled());
+    Carry(*toast, {-1, -2.5f});
+
+    ComeBack();
+    EXPECT_TRUE(TheItem("toast"));
+    EXPECT_THAT(ItemsOf("bread"), testing::IsEmpty());
+    ExpectHouseInOrder();
+}
+
+TEST_F(CookingTest, AnIngredientStaysConsumedWhenTheGameIsQuitInTheMiddleOfARun) {
+    SetUpKitchen("toaster");
+    Feed("bread");
+    ComeBack();
+    EXPECT_THAT(ItemsOf("bread"), testing::IsEmpty());
+    EXPECT_TRUE(TheItem("toaster")->InputHandler()->InputEnabled());
+}
+
+TEST_F(CookingTest, WhatIsNoIngredientOfItsOwnIsPutDownUnharmed) {
+    SetUpKitchen("microwave");
+    const Item carrot = Place("carrot", kIngredientSpot);
+    HoldOverAppliance(*carrot);
+    EXPECT_EQ(Playing(), "") << "the door opened";
+    LetGo();
+    Wait(kLongerThanAnyRun);
+
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("No se encontró combinación")));
+    EXPECT_TRUE(carrot);
+    EXPECT_EQ(Scenes::FindAll<ItemView>().size(), 2u);
+    ExpectHouseInOrder();
+}
+
+TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {
+    SetUpKitchen("toaster");
+    const Item cheese = Place("cheese", kApplianceSpot + Vec2(0, 0.6f));  // With bread, it would merge.
+    const Item bread = Place("bread", kIngredientSpot);
+    Feed(*bread);
+    ASSERT_TRUE(AwaitDish("toast"));
+    EXPECT_TRUE(cheese);
+    EXPECT_FALSE(TheItem("sandwich"));
+
+    // The second of these finds it still there, since destruction waits for the end of the frame.
+    appliance->GetComponent<Cook>()->ACook(&cheese->GetObject());
+    appliance->GetComponent<Cook>()->ACook(&cheese->GetObject());
+    Wait(kLongerThanAnyRun);
+    EXPECT_TRUE(TheItem("cheese_toast"));
+}
+
+TEST_F(CookingTest, AnApplianceBehindAClosedDoorTakesNothing) {
+    SetUpKitchen("ice_cream_fridge");
+    appliance = PlaceIn(appliance, "pan", {0, 0.33f});
+    ASSERT_EQ(appliance->GetObject().LocalScale().x, 0);
+    const Item egg = Place("egg", kIngredientSpot);
+    Carry(*egg, kApplianceSpot + Vec2(0, 0.6f));
+    EXPECT_TRUE(egg);
+}
+
+TEST_F(CookingTest, DoorsOpenForAnIngredientAndCloseWhenItLeaves) {
+    EnterHouse();
+    const Item milk = Place("milk", kIngredientSpot);
+    const Item apple = Place("apple", kDishSpot);
+    for (const auto& [id, ingredient] : {std::pair{"microwave", milk}, {"pot", milk}, {"oven", apple}}) {
+        SCOPED_TRACE(id);
+        appliance = Place(id, kApplianceSpot);
+        const Vec2 home = ingredient->GetObject().Position();
+        HoldOverAppliance(*ingredient);
+        EXPECT_EQ(Playing(), "open");
+        HoldAt(home + Vec2(0, 0.1f));
+        EXPECT_EQ(Playing(), "close");
+        LetGo();
+
+        TapAppliance({0, 0.4f});
+        EXPECT_EQ(Playing(), "open") << "a tap goes on from where the ingredient left the door";
+        appliance->GetObject().Destroy();
+    }
+}
+
+TEST_F(CookingTest, TheOvenShowsWhatBakesAndThenStandsOpenAsACupboard) {
+    SetUpKitchen("oven");
+    const auto window = Find("Food/Ingredient")->GetComponent<SpriteRenderer>();
+    Feed("apple");
+    EXPECT_TRUE(window->Sprite());
+    EXPECT_FALSE(IsDoorOpen());
+
+    const Item pie = AwaitDish("pie");
+    ASSERT_TRUE(pie);
+    EXPECT_FALSE(window->Sprite());
+    Carry(*pie, kApplianceSpot + Vec2(0, 0.5f));
+    EXPECT_TRUE(IsDoorOpen());
+
+    TapAppliance({0, 1.35f});
+    EXPECT_EQ(Playing(), "close");
+    EXPECT_TRUE(appliance->GetComponent<ItemStorageHandler>()->IsHidden(*pie));
+}
+
+TEST_F(CookingTest, TheBlenderSplashesOnlyWithoutItsLid) {
+    SetUpKitchen("blender");
+    const auto isSplashing = [] { return static_cast<bool>(Find("Splashes")); };
+    Feed("banana");
+    EXPECT_FALSE(WaitUntil(isSplashing, kLongerThanAnyRun));
+
+    TapAppliance({0, 0.2f});
+    Feed("orange");
+    EXPECT_TRUE(WaitUntil(isSplashing, kLongerThanAnyRun));
+    ASSERT_TRUE(AwaitDish("orange_juice"));
+    EXPECT_FALSE(isSplashing());
+}
+
+TEST_F(CookingTest, NoSizzleOutlastsTheGrillsWork) {
+    SetUpKitchen("grill");
+    Feed("sausage");
+    Feed("fish");
+    EXPECT_EQ(CountSizzles(), 1);
+    ASSERT_TRUE(AwaitDish("grilled_fish"));
+    EXPECT_TRUE(TheItem("hot_dog"));
+    EXPECT_EQ(CountSizzles(), 0);
+
+    Feed("corn");
+    appliance->GetObject().Destroy();
+    Step(2);
+    EXPECT_EQ(CountSizzles(), 0);
+}
+
+TEST_F(CookingTest, ANewIceCreamReplacesTheLastUnlessThatWasTaken) {
+    SetUpKitchen("ice_cream_maker");
+    const auto pressAndWait = [this] {
+        TapAppliance({0, 0.3f});
+        Wait(kLongerThanAnyRun);
+    };
+    TapAppliance({0, 0.3f});
+    pressAndWait();
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("ignorando nuevo click")));
+    const Item untouched = TheItem("ice_cream");
+    ASSERT_TRUE(untouched);
+
+    pressAndWait();
+    EXPECT_FALSE(untouched);
+    ASSERT_TRUE(TheItem("ice_cream"));
+    Carry(*TheItem("ice_cream"), kDishSpot);
+
+    pressAndWait();
+    EXPECT_EQ(ItemsOf("ice_cream").size(), 2u);
+    ExpectHouseInOrder();
+}
+
+TEST_F(CookingTest, TheIceCreamFridgesDoorAndButtonLockEachOther) {
+    constexpr Vec2 kDoor{0, 0.8f};
+    constexpr Vec2 kButton{0.48f, 2.06f};
+    SetUpKitchen("ice_cream_fridge");
+    TapAppliance(kDoor);
+    TapAppliance(kButton);
+    EXPECT_FALSE(AwaitDish("rainbow_lolly"));
+
+    TapAppliance(kDoor);
+    TapAppliance(kButton);
+    TapAppliance(kDoor);
+    EXPECT_FALSE(IsDoorOpen());
+    EXPECT_TRUE(AwaitDish("rainbow_lolly"));
+    TapAppliance(kDoor);
+    EXPECT_TRUE(IsDoorOpen());
+}
+
+class RecipesTest : public CookingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RecipesTest, EveryRecipeCooksByTouch) {
+    SetUpKitchen(GetParam());
+    const Cook::Recipes& recipes = appliance->GetComponent<Cook>()->Combinations();
+    EXPECT_GE(recipes.size(), 3u);
+
+    for (const auto& [ingredient, result] : recipes) {
+        SCOPED_TRACE(ingredient->ID);
+        Feed(ingredient->ID);
+        const Item dish = AwaitDish(result->ID);
+        ASSERT_TRUE(dish);
+        EXPECT_EQ(Records().size(), 1u) << "only the appliance is in the save";
+        dish->GetObject().Destroy();
+    }
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("not Found")))) << "a sound is missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Appliances, RecipesTest,
+                         testing::Values("blender", "grill", "ice_cream_maker", "ice_cream_fridge", "microwave", "oven",
+                                         "pan", "pot", "toaster"),
+                         [](const auto& test) { return std::string(test.param); });
+
+}  // namespace
+}  // namespace mimsy
