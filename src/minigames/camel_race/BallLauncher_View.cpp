@@ -1,0 +1,46 @@
+#include "minigames/camel_race/BallLauncher_View.h"
+
+#include "app/audio/AudioManager.h"
+#include "engine/scene/Instantiate.h"
+#include "minigames/camel_race/Ball_Control.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+ENGINE_REGISTER(BallLauncher_View);
+
+void BallLauncher_View::Describe(Schema<BallLauncher_View>& schema) {
+    schema.Required("arrowTransform", &BallLauncher_View::_arrowTransform)
+        .Required("spawnPoint", &BallLauncher_View::_spawnPoint)
+        .Required("storeTransform", &BallLauncher_View::_storeTransform)
+        .Required("ballPrefab", &BallLauncher_View::_ballPrefab)
+        .Field("_throwBallSFX", &BallLauncher_View::_throwBallSFX)
+        .Required("prelaunchSpawnPoint", &BallLauncher_View::_prelaunchSpawnPoint)
+        .Required("prelaunchBallsList", &BallLauncher_View::_prelaunchBallsList)
+        .Required("prelaunchBallPrefab", &BallLauncher_View::_prelaunchBallPrefab)
+        .Required("prelaunchStoreTransform", &BallLauncher_View::_prelaunchStoreTransform)
+        .Field("_onThrow", &BallLauncher_View::_onThrow)
+        .Field("_onEmpty", &BallLauncher_View::_onEmpty);
+}
+
+Ref<Ball_Control> BallLauncher_View::CreateBall() {
+    AudioManager::Get()->PlaySound(_throwBallSFX);
+    _onThrow.Raise();
+    return Instantiate(_ballPrefab, {_storeTransform, _spawnPoint->Position(), FromAngle(0)});
+}
+
+void BallLauncher_View::ShowEmpty() { _onEmpty.Raise(); }
+
+void BallLauncher_View::CreatePreviewBall() {
+    _prelaunchBallsList.push_back(
+        Instantiate(_prelaunchBallPrefab, {_prelaunchStoreTransform, _prelaunchSpawnPoint->Position(), FromAngle(0)}));
+}
+
+void BallLauncher_View::RemovePreviewBall() {
+    if (_prelaunchBallsList.empty()) return;
+    Destroy(_prelaunchBallsList.front());
+    _prelaunchBallsList.erase(_prelaunchBallsList.begin());
+}
+
+}  // namespace mimsy

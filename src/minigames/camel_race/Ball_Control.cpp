@@ -1,0 +1,46 @@
+#include "minigames/camel_race/Ball_Control.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "minigames/camel_race/Ball_View.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+ENGINE_REGISTER(Ball_Control);
+
+namespace {
+
+constexpr float kLeastAudibleSpeed = 2;
+
+}  // namespace
+
+void Ball_Control::Describe(Schema<Ball_Control>& schema) {
+    schema.Field("rb", &Ball_Control::_rb).Field("view", &Ball_Control::_view);
+}
+
+void Ball_Control::OnValidate() {
+    if (!_rb) _rb = GetComponent<Body>();
+    if (!_view) _view = GetComponent<Ball_View>();
+    if (!_rb || !_view) throw ContentError("A ball needs a Body and a Ball_View.");
+}
+
+void Ball_Control::Launch(Vec2 force) { _rb->AddImpulse(force); }
+
+void Ball_Control::Accelerate(Vec2 force) { _rb->AddForce(force); }
+
+void Ball_Control::Stop() { _rb->Stop(); }
+
+void Ball_Control::Score(Vec2 holePosition, std::function<void()> onCompleteCallback) {
+    // Its body rolls on while it shrinks, so it can leave the hole's trigger and enter it again.
+    if (std::exchange(_isSinking, true)) return;
+    _view->ScoreAnimation(holePosition, std::move(onCompleteCallback));
+}
+
+void Ball_Control::OnContactBegin(const Contact& contact) {
+    if (contact.other.GetComponent<Ball_Control>()) _view->CollisionFX(contact.point);
+    if (contact.speed > kLeastAudibleSpeed) _view->CollisionSFX();
+}
+
+}  // namespace mimsy
