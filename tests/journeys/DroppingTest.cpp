@@ -34,7 +34,6 @@ protected:
     }
 
     static Vec2 Where(const Item& item) { return item->GetObject().Position(); }
-    static Item ContainerOf(const Item& item) { return item->GetObject().Parent()->GetComponent<ItemView>(); }
 
     /// Brings what finger 0 holds to a point beyond the screen.
     void Travel(Vec2 to) {

@@ -32,6 +32,7 @@ assets:
   test_basket: {extends: items/base/basket, with: {picture: items/furniture/basket}}
 )";
 
+constexpr float kDoorSeconds = 0.5f;
 constexpr int kGlideFrames = 8;
 constexpr int kCatchUpFrames = 14;
 
@@ -96,6 +97,15 @@ std::vector<HouseTest::Item> HouseTest::ItemsOf(const std::string& id) {
 HouseTest::Item HouseTest::TheItem(const std::string& id) {
     const auto items = ItemsOf(id);
     return items.size() == 1 ? items.front() : nullptr;
+}
+
+HouseTest::Item HouseTest::ContainerOf(const Item& item) {
+    return item->GetObject().Parent()->GetComponent<ItemView>();
+}
+
+void HouseTest::TapAt(const Item& item, Vec2 offset) {
+    Tap(drive::WorldToPixel(Vec2(item->GetObject().Position()) + offset));
+    Wait(kDoorSeconds);
 }
 
 Vec2 HouseTest::GripOf(const InteractiveView& view) {

@@ -34,7 +34,11 @@ protected:
     static std::vector<Item> ItemsOf(const std::string& id);
     /// Empty unless there is exactly one.
     static Item TheItem(const std::string& id);
+    /// Empty for a loose item.
+    static Item ContainerOf(const Item& item);
 
+    /// Taps a point measured from the item's pivot, and gives a door the time to move.
+    void TapAt(const Item& item, Vec2 offset);
     /// A point at which a finger gets this view and nothing that lies on or over it.
     static Vec2 GripOf(const mimsy::InteractiveView& view);
     /// Presses the view and moves until it is in the air.

@@ -65,20 +65,24 @@ void CollectContents(const IPressable& container, Pressables& contents) {
     }
 }
 
-}  // namespace
-
-Ref<IPressable> TopPressable(std::span<const Ref<IPressable>> hits) {
+/// One level at a time, or a basket on a table would win over the apple in it.
+Ref<IPressable> TopOf(std::span<const Ref<IPressable>> hits, Among among) {
     Pressables nested;
     for (const auto& hit : hits) CollectContents(*hit, nested);
 
     Pressables outermost(hits.begin(), hits.end());
     std::erase_if(outermost, [&](const auto& hit) { return Has(nested, hit); });
-    const auto top = Best(outermost, Among::LooseThings);
+    const auto top = Best(outermost, among);
     if (!top) return {};
 
     Pressables contents = top->ContainedPressables();
     std::erase_if(contents, [&](const auto& inner) { return !inner || !Has(hits, inner); });
-    return contents.empty() ? top : Best(contents, Among::Contents);
+    const auto inner = TopOf(contents, Among::Contents);
+    return inner ? inner : top;
 }
+
+}  // namespace
+
+Ref<IPressable> TopPressable(std::span<const Ref<IPressable>> hits) { return TopOf(hits, Among::LooseThings); }
 
 }  // namespace mimsy

@@ -20,7 +20,7 @@ public:
     /// The index wraps round, and the sequence goes on from there.
     void SetEventByIndex(int index);
 
-    const std::vector<engine::BoundEvent<>>& ActionEvents() const { return _actionEvents; }
+    std::vector<engine::BoundEvent<>>& ActionEvents() { return _actionEvents; }
 
 private:
     int _eventIndex = 0;
