@@ -1,0 +1,84 @@
+#include "app/cast/CharacterSO.h"
+#include "app/scenes/SceneControl.h"
+#include "app/scenes/SceneNames.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/framework/GameCatalogue.h"
+#include "minigames/framework/GameControl.h"
+#include "minigames/framework/GameManager.h"
+#include "minigames/hub/ArcadeGamesGameButton.h"
+#include "minigames/hub/ArcadeGamesScreenController.h"
+#include "support/ArcadeTest.h"
+
+using namespace engine;
+using namespace mimsy;
+
+namespace {
+
+class HubTest : public ArcadeTest {
+protected:
+    static std::vector<Ref<ArcadeGamesGameButton>> Tiles() { return Scenes::FindAll<ArcadeGamesGameButton>(); }
+};
+
+TEST_F(HubTest, EveryGameIsEnteredAndLeftWithTheSoundOff) {
+    EnterHub();
+    TurnSoundOff();
+    for (const Ref<GameSO>& game : games::All()) {
+        SCOPED_TRACE(game->GameName());
+        EnterGame(game->GameName());
+        EXPECT_EQ(Find<GameControlBase>()->GameData(), game);
+        Wait(1);
+        LeaveGame();
+    }
+}
+
+TEST_F(HubTest, EveryCharacterFillsItsPlacesHoweverFastTheyArePressed) {
+    EnterHub();
+    const std::size_t places = std::min<std::size_t>(3, games::All().size());
+    for (const Ref<CharacterSO>& character : Assets::WithLabel<CharacterSO>("CharacterSO")) {
+        Tap(*Find("Cast/Hopsy"));
+        Wait(0.35f);
+        EXPECT_FALSE(Tiles().at(0)->IsPressable());
+        ChooseCharacter(character->characterName);
+        EXPECT_EQ(Tiles().size(), places) << character->characterName;
+    }
+}
+
+TEST_F(HubTest, TheHostBringsOutItsOwnGames) {
+    EnterHub();
+    Tap(*Find("Podium"));
+    Wait(1);
+    EXPECT_THAT(Tiles(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(HubTest, TheRouletteIgnoresPressesAndLoadsWhatItShowsLast) {
+    EnterHub();
+    TurnSoundOff();
+    ChooseCharacter("Mimsy");
+    Wait(0.3f);
+    Tap(*Find("Lucky"));
+    Wait(2);
+    EXPECT_FALSE(Find("Town"));
+
+    // Past the cover too, as a press that was already under way would come.
+    Tap(*Tiles().at(0));
+    Tiles().at(0)->OnButtonClick();
+    Find<ArcadeGamesScreenController>()->OnClickRouletteButton();
+    Wait(3);
+    EXPECT_FALSE(player->IsLoading());
+
+    Await("the roulette's choice", [&] { return player->IsLoading(); }, 3);
+    const Ref<Sprite> shown = Find("Wheel/Picture")->GetComponent<SpriteRenderer>()->Sprite();
+    WaitForPlay();
+    EXPECT_EQ(GameManager::gameData->RouletteArtwork(), shown);
+}
+
+TEST_F(HubTest, TheGameSceneWithoutAGameLeadsToTheSelector) {
+    Boot();
+    player->Open(scenes::kMinigame);
+    ASSERT_TRUE(WaitForScene(scenes::kGameSelector));
+    ChooseCharacter("Vexie");
+    Tap(*Tiles().at(0));
+    WaitForPlay();
+}
+
+}  // namespace
