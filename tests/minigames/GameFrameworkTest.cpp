@@ -188,7 +188,8 @@ TEST_F(GameFrameworkTest, TheOverlayWaitsForItsButtonAndTheCountdownRunsOnce) {
 }
 
 TEST_F(GameFrameworkTest, TheCameraComesBackToItsFitAndItsPlace) {
-    for (const auto& [pixels, halfHeight] : {std::pair{Vec2i{800, 600}, 4.8f}, {{800, 500}, 4.1625f}, {{800, 400}, 3.75f}}) {
+    for (const auto& [pixels, halfHeight] :
+         {std::pair{Vec2i{800, 600}, 4.8f}, {{800, 500}, 4.1625f}, {{800, 400}, 3.75f}}) {
         options.windowSize = pixels;
         Restart();
         Play();
@@ -259,7 +260,8 @@ Canvas: {}
 Text: {}
 Animator: {states: {Rest: {length: .1}, Show: {length: .5}, Hide: {length: .5}}}
 MessagePopUpFX: {message: ., animator: .}
-)")->GetComponent<MessagePopUpFX>();
+)")
+                             ->GetComponent<MessagePopUpFX>();
     Wait(1);
     bool isShown = false;
     message->UpdateMessage("Hello").Show([&] { isShown = true; });
