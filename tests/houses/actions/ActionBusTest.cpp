@@ -1,3 +1,4 @@
+#include "engine/effects/Particles.h"
 #include "houses/actions/ActionsBroadcaster.h"
 #include "houses/actions/ActionsListener.h"
 #include "houses/actions/EventActionsHandler.h"
@@ -62,7 +63,7 @@ protected:
     }
 
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
-    static bool IsLit(const Item& item) { return item->GetObject().ChildCount() > 2; }
+    static bool IsLit(const Item& item) { return bool(item->GetComponentInDescendants<Particles>()); }
 
     Item wand;
     std::vector<std::string> heard;
