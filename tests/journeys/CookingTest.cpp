@@ -1,3 +1,4 @@
+#include "drive/Masher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +8,7 @@
 #include "houses/views/ViewInputHandler.h"
 #include "items/common/FindOwn.h"
 #include "items/cooking/Cook.h"
-#include "support/HouseTest.h"
+#include "support/CharacterTest.h"
 
 namespace mimsy {
 namespace {
@@ -18,8 +19,10 @@ constexpr Vec2 kApplianceSpot{0, -2.2f};
 constexpr Vec2 kIngredientSpot{-2.5f, -2.5f};
 constexpr Vec2 kDishSpot{2.5f, -2.5f};
 constexpr float kLongerThanAnyRun = 4.5f;
+constexpr const char* kAppliances[] = {"blender", "grill", "ice_cream_maker", "ice_cream_fridge", "microwave", "oven",
+                                       "pan",     "pot",   "toaster"};
 
-class CookingTest : public HouseTest {
+class CookingTest : public CharacterTest {
 protected:
     void SetUpKitchen(const std::string& applianceID) {
         EnterHouse();
@@ -110,6 +113,16 @@ TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {
     appliance->GetComponent<Cook>()->ACook(&cheese->GetObject());
     Wait(kLongerThanAnyRun);
     EXPECT_TRUE(TheItem("cheese_toast"));
+}
+
+TEST_F(CookingTest, WhatACharacterInFrontOfTheApplianceTakesStaysInItsHand) {
+    SetUpKitchen("oven");
+    const Character cook = MoveIn(Characters::MIMSY, kApplianceSpot - Vec2(0, 0.3f));
+    const Item apple = Place("apple", kIngredientSpot);
+    Give(cook, apple);
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("ACook"))) << "the drop did not reach the oven too";
+    ASSERT_TRUE(apple);
+    EXPECT_TRUE(apple->GetObject().IsWithin(cook->GetObject()));
 }
 
 TEST_F(CookingTest, AnApplianceBehindAClosedDoorTakesNothing) {
@@ -226,6 +239,31 @@ TEST_F(CookingTest, TheIceCreamFridgesDoorAndButtonLockEachOther) {
     EXPECT_TRUE(IsDoorOpen());
 }
 
+TEST_F(CookingTest, ThreeWildFingersLeaveEveryApplianceInWorkingOrder) {
+    EnterHouse();
+    for (int slot = -4; const char* id : kAppliances) {
+        const Vec2 spot(1.3f * static_cast<float>(slot), slot % 2 ? -1.3f : -2.3f);
+        const Item placed = Place(id, spot);
+        const Cook::Recipes& recipes = placed->GetComponent<Cook>()->Combinations();
+        Place(recipes.begin()->first->ID, {spot.x, -3.3f});
+        Place(std::next(recipes.begin())->first->ID, {spot.x + 0.6f, -3.1f});
+        ++slot;
+    }
+    drive::Masher(*player, 1).Play(1800);
+    Wait(kLongerThanAnyRun);
+
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("Combinación encontrada"))) << "nothing was cooked";
+    for (const auto& cook : Scenes::FindAll<Cook>()) {
+        EXPECT_TRUE(cook->GetComponent<ViewInputHandler>()->InputEnabled()) << cook->Label();
+    }
+    EXPECT_EQ(CountSizzles(), 0);
+    ExpectHouseInOrder();
+    const std::size_t saved = Records().size();
+    ComeBack();
+    EXPECT_EQ(Records().size(), saved);
+    ExpectHouseInOrder();
+}
+
 class RecipesTest : public CookingTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RecipesTest, EveryRecipeCooksByTouch) {
@@ -244,9 +282,7 @@ TEST_P(RecipesTest, EveryRecipeCooksByTouch) {
     EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("not Found")))) << "a sound is missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Appliances, RecipesTest,
-                         testing::Values("blender", "grill", "ice_cream_maker", "ice_cream_fridge", "microwave", "oven",
-                                         "pan", "pot", "toaster"),
+INSTANTIATE_TEST_SUITE_P(Appliances, RecipesTest, testing::ValuesIn(kAppliances),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
