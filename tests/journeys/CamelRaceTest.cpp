@@ -131,7 +131,7 @@ TEST_F(CamelRaceTest, TheTubeShowsTheBallsInHand) {
     }
 }
 
-TEST_F(CamelRaceTest, EachBallScoresItsHoleOnceHoweverFast) {
+TEST_F(CamelRaceTest, AFastBallSinksAndScoresWhatItsHoleIsWorth) {
     StartRace();
     const std::pair<const char*, int> holes[] = {{"Blue1", 100}, {"Green2", 200}, {"Red", 500}, {"Dud", 0}};
     for (const auto& [hole, points] : holes) {

@@ -33,7 +33,7 @@ void Ball_Control::Accelerate(Vec2 force) { _rb->AddForce(force); }
 void Ball_Control::Stop() { _rb->Stop(); }
 
 void Ball_Control::Score(Vec2 holePosition, std::function<void()> onCompleteCallback) {
-    // Its body rolls on while it shrinks, so it can leave the hole's trigger and enter it again.
+    // Its body rolls on while it shrinks, so it can enter a trigger again, and two slides would fight over it.
     if (std::exchange(_isSinking, true)) return;
     _view->ScoreAnimation(holePosition, std::move(onCompleteCallback));
 }
