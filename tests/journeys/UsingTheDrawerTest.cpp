@@ -1,0 +1,289 @@
+#include "app/catalogue/ItemCategory.h"
+#include "app/catalogue/ItemsLayoutModelData.h"
+#include "app/popups/PopUpRender.h"
+#include "app/save/UserInfo.h"
+#include "app/tips/HandView.h"
+#include "app/widgets/ButtonRender.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "houses/drawer/InventoryLayoutView.h"
+#include "houses/drawer/ItemUIBin.h"
+#include "houses/views/ViewInputHandler.h"
+#include "support/DrawerTest.h"
+
+namespace mimsy {
+namespace {
+
+using namespace engine;
+
+class UsingTheDrawerTest : public DrawerTest {
+protected:
+    static std::vector<Item> AllItems() { return Scenes::FindAll<ItemView>(); }
+    static float Scrolled() { return Find("Panel/List")->GetComponent<ScrollView>()->Content().AnchoredPosition().y; }
+    /// From screen points, y up, to pixels of the window.
+    static Vec2 Pixels(Vec2 points) { return points * Vec2(1, -1) * (720 / Screen::Height()); }
+
+    void Answer(int button) {
+        ASSERT_TRUE(WaitUntil([] { return bool(Find<PopUpRender>()); }));
+        Wait(1.2f);
+        Tap(*Find<PopUpRender>()->GetComponentsInDescendants<ButtonRender>().at(button));
+        Wait(1.5f);
+    }
+};
+
+TEST_F(UsingTheDrawerTest, WhatIsPulledOutStaysAndWhatIsBinnedIsGone) {
+    EnterHouse();
+    ShowTab("kitchen");
+    EXPECT_TRUE(house->IsDesignMode());
+    const std::string furniture = Tiles()[0]->Name();
+    Pull(*Tile(furniture));
+    EXPECT_FALSE(Drawer().IsOpen());
+    ASSERT_TRUE(TheItem(furniture)->InputHandler()->IsDragging());
+    DropAt({-2, -2.5f});
+    const Vec2 place = TheItem(furniture)->GetObject().Position();
+    EXPECT_NEAR(place.x, -2, 0.1f);
+
+    ShowTab("fruit");
+    const std::string fruit = Tiles()[0]->Name();
+    Pull(*Tile(fruit));
+    DropAt({2, -2.5f});
+    ASSERT_EQ(Records().size(), 2);
+    Press(drive::WorldToPixel(GripOf(*TheItem(fruit))));
+    Glide(PixelOf(*Find<ItemUIBin>()));
+    Release();
+    Step(2);
+    EXPECT_FALSE(TheItem(fruit));
+
+    TapEditButton();
+    EXPECT_FALSE(house->IsDesignMode());
+    EXPECT_FALSE(Find<ItemUIBin>());
+    EXPECT_FALSE(Find("Hud/Drawer"));
+
+    ComeBack();
+    ExpectHouseInOrder();
+    ASSERT_EQ(AllItems().size(), 1);
+    EXPECT_LT(Distance(Vec2(TheItem(furniture)->GetObject().Position()), place), 0.001f);
+}
+
+TEST_F(UsingTheDrawerTest, ADragScrollsOrPullsAndNeverBoth) {
+    struct Case {
+        const char* what;
+        /// From the press, in screen points.
+        std::vector<Vec2> path;
+        bool scrolls;
+        bool pulls;
+    };
+    const Case cases[] = {
+        {"up, then far left", {{0, 120}, {-500, 120}}, true, false},
+        {"left, but not far enough", {{-97, 0}}, false, false},
+        {"a little left, then up", {{-40, 0}, {-40, 200}}, false, false},
+        {"diagonal", {{-150, 150}}, false, false},
+        {"diagonal, then up", {{-60, 60}, {-60, 160}}, true, false},
+        {"right", {{150, 0}}, false, false},
+        {"left, then up", {{-103, 0}, {-103, 200}}, false, true},
+    };
+    EnterHouse();
+    ShowTab("living");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Find("Panel/List")->GetComponent<ScrollView>()->SetProgress(0);
+        const Vec2 start = PixelOf(*Tiles()[4]);
+        Press(start);
+        for (const Vec2& point : each.path) Glide(start + Pixels(point), 8);
+        Release();
+        Wait(0.3f);
+        EXPECT_EQ(Scrolled() > 30, each.scrolls);
+        EXPECT_EQ(AllItems().size(), each.pulls ? 1 : 0);
+        EXPECT_EQ(Drawer().IsOpen(), !each.pulls);
+    }
+}
+
+TEST_F(UsingTheDrawerTest, AFlickThatEndsBeforeTheItemArrivesStillPutsItDown) {
+    EnterHouse();
+    for (const char* tab : {"fruit", "living", "walls", "lamps"}) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        const std::string id = Tiles()[0]->Name();
+        const Vec2 start = PixelOf(*Tile(id));
+        player->Down(2, start);
+        Step();
+        player->Move(2, start - Vec2(400, 0));
+        player->Up(2);
+        Wait(2);
+        ASSERT_TRUE(TheItem(id));
+        EXPECT_FALSE(TheItem(id)->PersistencyDisabled());
+        ExpectHouseInOrder();
+    }
+}
+
+TEST_F(UsingTheDrawerTest, OnlyTenTappedItemsWaitAndADraggedOneIsSafe) {
+    EnterHouse();
+    ShowTab("living");
+    const auto tapTile = [&](int index) {
+        Tap(*Tiles()[index]);
+        Wait(1.1f);
+        return AllItems().back();
+    };
+    const Item kept = tapTile(0);
+    TapEditButton();
+    Carry(*kept, {-4, -2.5f});
+    EXPECT_EQ(kept->ItemType(), ItemType::Furniture);
+    EXPECT_TRUE(kept->InputHandler()->IsDraggingDisabled()) << "furniture stays put outside edit mode";
+    ASSERT_EQ(Records().size(), 1);
+
+    ShowTab("fruit");
+    Tap(*Tiles()[0]);
+    Wait(0.4f);
+    const Item oldest = AllItems().back();
+    tapTile(1);
+    EXPECT_EQ(AllItems().size(), 2) << "a second tap within a second is ignored";
+    for (int more = 0; more < 9; ++more) tapTile(1);
+    EXPECT_TRUE(oldest);
+    tapTile(1);
+    EXPECT_FALSE(oldest);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(AllItems().size(), 11);
+}
+
+TEST_F(UsingTheDrawerTest, AWallpaperIsTheOneTappedWhateverTabFollows) {
+    EnterHouse();
+    LookAt(14);
+    ShowTab("wallpapers");
+    const std::string wallpaper = Tiles()[1]->Name();
+    const Vec2 floorsTab = PixelOf(*Find("SubCategories")->Child(1));
+    Tap(*Tile(wallpaper));
+    Tap(floorsTab);
+    Wait(1.5f);
+    ASSERT_EQ(Drawer().SelectedSubCategory().ID, "floors");
+    const std::string floor = Tiles()[1]->Name();
+    Tap(*Tile(floor));
+    Wait(1);
+
+    ComeBack();
+    const auto surfaces = house->Record().GetSurfaceDataByRoom(1);
+    ASSERT_TRUE(surfaces);
+    EXPECT_EQ(surfaces->WallsMaterialID, wallpaper);
+    EXPECT_EQ(surfaces->FloorMaterialID, floor);
+}
+
+TEST_F(UsingTheDrawerTest, ALayoutReplacesTheRoomOnlyWhenConfirmed) {
+    constexpr int kCancel = 0, kOk = 1;
+    EnterHouse();
+    const Item apple = Place("test_apple", {0, -2.5f});
+    ShowTab("layouts");
+    Tap(*Find<InventoryLayoutView>());
+    Answer(kCancel);
+    EXPECT_TRUE(apple);
+
+    // The tab changes under the question, which must still be about the layout that was tapped.
+    const Vec2 otherTab = PixelOf(*Find("SubCategories")->Child(0));
+    Tap(*Find<InventoryLayoutView>());
+    Tap(otherTab);
+    Answer(kOk);
+    EXPECT_TRUE(Drawer().SelectedSubCategory().ItemLayouts.empty());
+    EXPECT_FALSE(apple);
+    const std::size_t furnished = Records().size();
+    EXPECT_GT(furnished, 5);
+
+    ComeBack();
+    ExpectHouseInOrder();
+    EXPECT_EQ(AllItems().size(), furnished);
+}
+
+TEST_F(UsingTheDrawerTest, NewEntriesAreMarkedUntilTheyAreUsed) {
+    EnterHouse();
+    ShowTab("vegetables");
+    const std::string gift = Tiles()[1]->Name();
+    const InventoryData& inventory = UserInfo::Instance().Inventory();
+    inventory.OwnedItems().At(gift)->isNewItem = true;
+    ShowTab("layouts");
+    const std::string lastLayout = Drawer().SelectedSubCategory().ItemLayouts.back()->ID;
+    inventory.OwnedLayouts().At(lastLayout)->isNewItem = true;
+
+    ShowTab("vegetables");
+    EXPECT_FALSE(Tiles()[0]->FindChild("New")->IsActive());
+    EXPECT_TRUE(Tile(gift)->FindChild("New")->IsActive());
+    Tap(*Tile(gift));
+    Wait(1.3f);
+    EXPECT_FALSE(Tile(gift)->FindChild("New")->IsActive());
+
+    ShowTab("layouts");
+    EXPECT_TRUE(Find("Layouts")->Child(0)->FindChild("New")->IsActive()) << "new layouts come first";
+    Tap(*Find("Layouts")->Child(0));
+    Wait(0.3f);
+
+    ComeBack();
+    EXPECT_FALSE(UserInfo::Instance().Inventory().OwnedItems().At(gift)->IsNewItem());
+    EXPECT_FALSE(UserInfo::Instance().Inventory().OwnedLayouts().At(lastLayout)->IsNewItem());
+}
+
+TEST_F(UsingTheDrawerTest, ASectionFoldsToItsBarAndOpensAgain) {
+    EnterHouse();
+    ShowTab("living");
+    const Ref<Object> section = Find("Sections")->Child(0);
+    const Ref<Object> tile = Tiles()[0];
+    Tap(*section->FindDescendant("Arrow"));
+    Wait(0.4f);
+    EXPECT_FALSE(IsWithinReach(*tile));
+    EXPECT_LT(PixelOf(*Find("Sections")->Child(1)->Child(0)).y - PixelOf(*section).y, 80) << "the next one moves up";
+
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap(*section->FindDescendant("Emblem"));
+        Wait(0.4f);
+        EXPECT_TRUE(IsWithinReach(*tile));
+    }
+}
+
+TEST_F(UsingTheDrawerTest, TheDrawerAgreesWithTheModeHoweverFastItIsSwitched) {
+    EnterHouse();
+    TapEditButton();
+    const auto switchAfter = [&](int frames) {
+        Step(frames);
+        Find<InventoryControl>()->OnClickEditMode();
+    };
+    for (const int pause : {1, 10, 22, 30}) {
+        SCOPED_TRACE(pause);
+        Find<InventoryControl>()->OnClickCategory(pause % 3);
+        switchAfter(2);
+        switchAfter(pause);
+        Wait(1.2f);
+        EXPECT_TRUE(IsWithinReach(*Tiles()[0]));
+        EXPECT_TRUE(IsWithinReach(*Find("ToggleButton")));
+    }
+}
+
+TEST_F(UsingTheDrawerTest, TheLastTabOfEveryCategoryIsWithinReach) {
+    EnterHouse();
+    for (const auto& category : Drawer().ItemCategories()) {
+        ShowTab(category->SubCategories.back()->ID);
+    }
+    EXPECT_EQ(Drawer().ItemCategories().front()->ID, "food") << "the first tile must fit into any room";
+}
+
+TEST_F(UsingTheDrawerTest, AHandShowsTheWayAtTheFirstVisitOnly) {
+    const auto waitForHandOn = [&](const char* path, float seconds) {
+        return WaitUntil([&] { return Find<HandView>() && Find(path) && Find<HandView>()->GetObject().IsWithin(*Find(path)); },
+                         seconds);
+    };
+    EnterHouse();
+    ASSERT_TRUE(waitForHandOn("Hud/EditButton", 6));
+    TapEditButton();
+    EXPECT_FALSE(Find<HandView>());
+
+    ASSERT_TRUE(waitForHandOn("PullTip", 3));
+    const Ref<Object> hand = &Find<HandView>()->GetObject();
+    const auto handPixel = [&] { return Vec2(0, 720) + Pixels(hand->Position()); };
+    Press(handPixel());
+    for (int frame = 0; frame < 30 && hand; ++frame) Glide(handPixel(), 1);
+    EXPECT_FALSE(hand);
+    DropAt({0, -2.5f});
+    EXPECT_EQ(Records().size(), 1) << "doing what the hand does gives an item";
+
+    ComeBack();
+    EXPECT_FALSE(waitForHandOn("Hud/EditButton", 5));
+    TapEditButton();
+    EXPECT_FALSE(waitForHandOn("PullTip", 3));
+}
+
+}  // namespace
+}  // namespace mimsy
