@@ -4,8 +4,10 @@
 #include "app/save/UserInfo.h"
 #include "app/tips/HandView.h"
 #include "app/widgets/ButtonRender.h"
+#include "drive/Masher.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "houses/drawer/InventoryEntryData.h"
 #include "houses/drawer/InventoryLayoutView.h"
 #include "houses/drawer/ItemUIBin.h"
 #include "houses/views/ViewInputHandler.h"
@@ -145,6 +147,20 @@ TEST_F(UsingTheDrawerTest, OnlyTenTappedItemsWaitAndADraggedOneIsSafe) {
     EXPECT_EQ(AllItems().size(), 11);
 }
 
+TEST_F(UsingTheDrawerTest, NothingIsSavedAsLyingOnAnItemThatIsStillWaiting) {
+    EnterHouse();
+    const Item apple = Place("test_apple", {-4, -2.5f});
+    TapEditButton();
+    Find<InventoryControl>()->OnClickItem({"test_table", InventoryEntryData::ModelType::ITEM, {}});
+    Wait(1);
+    const Item table = TheItem("test_table");
+    Carry(*apple, Vec2(table->GetObject().Position()) + Vec2(0, kTableTop + 0.6f));
+    EXPECT_FALSE(apple->GetObject().IsWithin(table->GetObject()));
+    ComeBack();
+    EXPECT_TRUE(TheItem("test_apple"));
+    ExpectHouseInOrder();
+}
+
 TEST_F(UsingTheDrawerTest, AWallpaperIsTheOneTappedWhateverTabFollows) {
     EnterHouse();
     LookAt(14);
@@ -252,6 +268,23 @@ TEST_F(UsingTheDrawerTest, TheDrawerAgreesWithTheModeHoweverFastItIsSwitched) {
     }
 }
 
+TEST_F(UsingTheDrawerTest, WildFingersOnTheOpenDrawerLeaveTheHouseInOrder) {
+    EnterHouse();
+    TapEditButton();
+    const Ref<InventoryControl> control = Find<InventoryControl>();
+    drive::Masher child(*player, 1);
+    for (int round = 0; round < 15; ++round) {
+        if (!Drawer().IsOpen()) control->OnClickToggleButton();
+        control->OnClickCategory(round % 5);
+        child.Play(90);
+        Step(2);
+    }
+    Wait(4);
+    EXPECT_FALSE(Records().empty()) << "nothing was pulled out";
+    EXPECT_FALSE(Find("Hud")->GetComponentInDescendants<ScrollView>(Inactive::Include)->IsDragging());
+    ExpectHouseInOrder();
+}
+
 TEST_F(UsingTheDrawerTest, TheLastTabOfEveryCategoryIsWithinReach) {
     EnterHouse();
     for (const auto& category : Drawer().ItemCategories()) {
@@ -262,8 +295,9 @@ TEST_F(UsingTheDrawerTest, TheLastTabOfEveryCategoryIsWithinReach) {
 
 TEST_F(UsingTheDrawerTest, AHandShowsTheWayAtTheFirstVisitOnly) {
     const auto waitForHandOn = [&](const char* path, float seconds) {
-        return WaitUntil([&] { return Find<HandView>() && Find(path) && Find<HandView>()->GetObject().IsWithin(*Find(path)); },
-                         seconds);
+        return WaitUntil(
+            [&] { return Find<HandView>() && Find(path) && Find<HandView>()->GetObject().IsWithin(*Find(path)); },
+            seconds);
     };
     EnterHouse();
     ASSERT_TRUE(waitForHandOn("Hud/EditButton", 6));

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "houses/drawer/InventoryModel.h"
-#include "houses/persistence/ItemRecords.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
 
@@ -49,7 +48,6 @@ void PendingItems::CheckSpawnItemsLimit() {
     // One that is in a child's hand, or that has been saved by some other way than a plain drop, is not litter.
     if (!oldest || !oldest->PersistencyDisabled()) return;
     if (oldest->InputHandler() && oldest->InputHandler()->IsDragging()) return;
-    RemoveWithContents(*oldest);
     oldest->GetObject().Destroy();
 }
 
