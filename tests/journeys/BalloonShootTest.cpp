@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(BalloonShootTest, IsWonFromTheHubAndPlayedAgain) {
-    JumpIntoGame(kGame);
+    EnterGame(kGame);
     PressPlay();
     PopUntilWon();
     EXPECT_EQ(Model().Score(), 100 * Model().NormalPops() + 200 * Model().SpecialPops());
@@ -84,7 +84,7 @@ TEST_F(BalloonShootTest, IsWonFromTheHubAndPlayedAgain) {
 TEST_F(BalloonShootTest, IsWonWithTheSoundOff) {
     EnterHub();
     TurnSoundOff();
-    JumpIntoGame(kGame);
+    EnterGame(kGame);
     PressPlay();
     PopUntilWon();
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
