@@ -333,7 +333,7 @@ TEST_P(CharacterMashingTest, ThreeWildFingersLoseAndDoubleNobody) {
     EXPECT_EQ(after.size(), before.size() + !before.contains(MIMSY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CharacterMashingTest, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, CharacterMashingTest, testing::Values(0, 1, 10));
 
 }  // namespace
 }  // namespace mimsy

@@ -14,8 +14,7 @@ namespace {
 
 constexpr float kFallSpeed = 5;
 constexpr float kFloorSearchRadius = 5;
-constexpr float kBelowEdge = 0.29f;
-constexpr float kStepUp = 0.55f;
+constexpr float kFrontMargin = 0.15f;
 
 Object& ObjectOf(const Ref<IActivityZone>& zone) { return zone.As<Component>()->GetObject(); }
 
@@ -68,18 +67,19 @@ void CharacterDropStrategy::Drop() {
 void CharacterDropStrategy::FindFloor() {
     if (TryFindFallbackPlacement()) {
         Handler().RenderHandler()->SetDraggingLayer();
-    } else if (FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
-        StepUpOntoFloor();
-    } else {
+    } else if (!FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
         Handler().SetLastValidatedPlacement(_fallbackSpawnPoint);
     }
+    StepUpOntoFloor();
 }
 
 void CharacterDropStrategy::StepUpOntoFloor() {
-    // The nearest place is just below the floor's edge. At the back that is on the floor; at the front it is off the
-    // screen.
-    const Vec3 place = *Handler().LastValidatedPlacement();
-    if (place.y + kBelowEdge > Body().Position().y) Handler().SetLastValidatedPlacement(place + Vec3(0, kStepUp, 0));
+    // Both searches can end below the floor's front edge, which is off the screen once the character panel has closed.
+    Vec3 place = *Handler().LastValidatedPlacement();
+    for (const auto& floor : physics::InCircle(place, kFloorSearchRadius, {.layers = {"Floor"}})) {
+        place.y = std::max(place.y, floor->Bounds().min.y + kFrontMargin);
+    }
+    Handler().SetLastValidatedPlacement(place);
 }
 
 }  // namespace mimsy
