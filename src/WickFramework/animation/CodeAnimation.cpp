@@ -1,7 +1,6 @@
 #include "WickFramework/animation/CodeAnimation.h"
 
 #include "WickFramework/animation/Motions.h"
-#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -33,10 +32,7 @@ void CodeAnimation::Describe(Schema<CodeAnimation>& schema) {
     schema.Field("animationCurves", &CodeAnimation::animationCurves);
 }
 
-void CodeAnimation::OnValidate() {
-    if (animationCurves.empty() || animationCurves.size() == StandardCurves().size()) return;
-    throw ContentError(Format("animationCurves needs {} curves, one for each CurveType", StandardCurves().size()));
-}
+void CodeAnimation::OnValidate() { CheckCurveTable(animationCurves); }
 
 TapAnimation CodeAnimation::Animate(const Entity& owner, Object& trans, float animationTime, CurveType curveType,
                                     const PoseTargets& targets, AnimationOptions options) {

@@ -12,6 +12,7 @@ class SpriteRenderer;
 namespace wick {
 
 class Motion;
+struct AnimationData;
 
 /// The framework's own animations, shaped by a table of curves:
 ///
@@ -58,6 +59,20 @@ public:
     void RefreshReference();
     /// Sees to it that one is registered: the first in the loaded scenes, or else a new one that survives loads.
     static void ForceRefreshReference();
+
+    // For an authoring tool, which sets `_animationPreviewData` and then steps it by hand. Harmless without one.
+    static void PreparePreview();
+    /// Poses the object as it is that many seconds into the present iteration. A time past its end begins the next.
+    static void ManualAnimation(float elapsedTime);
+    /// Puts the object back, and drops the set-up.
+    static void ResetAnimation();
+    /// A preview has nothing to do at these two moments of the tool's.
+    static void PreviewUpdate() {}
+    static void StopPreviewAnimation(bool /*reset*/) {}
+
+    inline static engine::PerRun<std::shared_ptr<AnimationData>> _animationPreviewData;
+    /// The tool's clock, in seconds. The total starts over with each iteration.
+    inline static engine::PerRun<double> _previewDelta, _totalElapsedTime;
 
     inline static engine::Ref<CodeAnimation> Instance;
     /// In the order of CurveType. Empty means the standard curves.

@@ -1,5 +1,7 @@
 #include "WickFramework/animation/CurveType.h"
 
+#include "engine/core/Log.h"
+#include "engine/data/Node.h"
 #include "engine/tween/Ease.h"
 
 namespace wick {
@@ -48,6 +50,11 @@ std::vector<Curve> MakeTable() {
 std::span<const Curve> StandardCurves() {
     static const std::vector<Curve> table = MakeTable();
     return table;
+}
+
+void CheckCurveTable(std::span<const Curve> animationCurves) {
+    if (animationCurves.empty() || animationCurves.size() == StandardCurves().size()) return;
+    throw ContentError(Format("animationCurves needs {} curves, one for each CurveType", StandardCurves().size()));
 }
 
 }  // namespace wick

@@ -31,5 +31,7 @@ ENGINE_ENUM(CurveType, LINEAR, IN_QUAD, OUT_QUAD, IN_OUT_QUAD, IN_CUBIC, OUT_CUB
 
 /// One curve for each CurveType, for wherever content sets no table of its own.
 std::span<const engine::Curve> StandardCurves();
+/// Throws ContentError for a table of content's that is neither whole nor empty.
+void CheckCurveTable(std::span<const engine::Curve> animationCurves);
 
 }  // namespace wick

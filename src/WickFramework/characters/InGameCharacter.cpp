@@ -37,9 +37,7 @@ void InGameCharacter::Reset() {
 void InGameCharacter::RedefinePositionsByAnchors() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const float side = _anchorX == AnchorX::Left ? -1.0f : _anchorX == AnchorX::Right ? 1.0f : 0.0f;
-    const float level = _anchorY == AnchorY::Bottom ? -1.0f : _anchorY == AnchorY::Top ? 1.0f : 0.0f;
-    const Vec2 anchor(side * camera->HalfWidth(), level * camera->HalfHeight());
+    const Vec2 anchor = AnchorFromCenter(*camera, _anchorX, _anchorY);
     _hidePosition = _hidePositionOriginal + anchor;
     _showPosition = _showPositionOriginal + anchor;
 }

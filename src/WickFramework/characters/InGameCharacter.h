@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "WickFramework/characters/InGameCharacterBase.h"
+#include "WickFramework/screen/Anchors.h"
 #include "engine/physics/Listeners.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ namespace wick {
 /// itself at places that are measured from an edge of the view.
 class InGameCharacter : public InGameCharacterBase, public engine::PressListener {
 public:
-    enum class AnchorX { Left, Center, Right };
-    enum class AnchorY { Top, Center, Bottom };
-
     static void Describe(engine::Schema<InGameCharacter>& schema);
 
     engine::Ref<engine::Skeleton> GetSkeletonComponent() const;
@@ -51,8 +49,5 @@ private:
     engine::Vec2 _hidePosition;
     engine::Vec2 _showPosition;
 };
-
-ENGINE_ENUM(InGameCharacter::AnchorX, Left, Center, Right);
-ENGINE_ENUM(InGameCharacter::AnchorY, Top, Center, Bottom);
 
 }  // namespace wick

@@ -2,6 +2,7 @@
 
 #include "WickFramework/animation/CodeAnimation.h"
 #include "WickFramework/audio/AudioCoreManager.h"
+#include "WickFramework/popups/PopupManager.h"
 #include "engine/core/Log.h"
 #include "engine/effects/Particles.h"
 #include "engine/physics/Collider.h"
@@ -28,7 +29,9 @@ void AppDefaultButton::Describe(Schema<AppDefaultButton>& schema) {
         .Field("_loopEventUntilRelease", &AppDefaultButton::_loopEventUntilRelease)
         .Field("_onClick", &AppDefaultButton::_onClick)
         .Field("_onHoldDown", &AppDefaultButton::_onHoldDown)
-        .Field("_onHoldUp", &AppDefaultButton::_onHoldUp);
+        .Field("_onHoldUp", &AppDefaultButton::_onHoldUp)
+        .Field("_forceDisableByPopup", &AppDefaultButton::_forceDisableByPopup)
+        .Field("_disableWhenBehindPopup", &AppDefaultButton::_disableWhenBehindPopup);
     schema.Operation("Enable", &AppDefaultButton::Enable);
 }
 
@@ -50,6 +53,14 @@ void AppDefaultButton::OnEnable() {
 
 void AppDefaultButton::OnStart() {
     if (_mustPlayIdleAnimation) StartIdleAnimation();
+    if (_forceDisableByPopup || (_disableWhenBehindPopup && GetObject().Layer() != "UI")) FollowPopups();
+}
+
+void AppDefaultButton::FollowPopups() {
+    const Ref<PopupManager> popups = PopupManager::Get();
+    if (!popups) return;
+    popups->OnPopupShow.Subscribe(*this, [this] { SetStateByPopup(true); });
+    popups->OnAllPopupsHidden.Subscribe(*this, [this] { SetStateByPopup(false); });
 }
 
 void AppDefaultButton::StartIdleAnimation(float duration) {

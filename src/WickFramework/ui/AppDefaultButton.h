@@ -50,6 +50,7 @@ protected:
 
 private:
     bool Reacts() const { return _isEnabled && !_disabledByPopup; }
+    void FollowPopups();
     void StopAnimations();
     engine::Routine RepeatHold();
     engine::Routine SpringBack();
@@ -62,6 +63,10 @@ private:
     engine::BoundEvent<> _onClick;
     engine::BoundEvent<> _onHoldDown;
     engine::BoundEvent<> _onHoldUp;
+    /// Whether the PopupManager's popups switch it off, on any layer.
+    bool _forceDisableByPopup = false;
+    /// The same, unless it is on the layer "UI".
+    bool _disableWhenBehindPopup = true;
 
     engine::Ref<engine::Particles> _touchParticles;
     engine::Ref<engine::Object> _buttonParent;

@@ -20,6 +20,8 @@ public:
     float HalfHeight() const;
     /// Ends any fitting to the screen.
     void SetHalfHeight(float halfHeight);
+    /// From now on the half height follows the screen's shape.
+    void FitToScreen() { _fit = true; }
     float HalfWidth() const { return HalfHeight() * Aspect(); }
     /// Width over height.
     float Aspect() const;

@@ -45,6 +45,11 @@ void TextBlock::SetText(std::string text) {
     Invalidate();
 }
 
+void TextBlock::SetFont(Ref<Font> font) {
+    _font = font;
+    Invalidate();
+}
+
 void TextBlock::SetFontSize(float size) {
     _fontSize = size;
     Invalidate();

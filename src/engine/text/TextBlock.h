@@ -30,6 +30,8 @@ public:
     const std::string& GetText() const { return _text; }
     /// UTF-8, with the tags of ParseRichText.
     void SetText(std::string text);
+    /// Empty means the default font.
+    void SetFont(Ref<Font> font);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     /// Whether tags are obeyed or shown.
