@@ -15,7 +15,8 @@ namespace wick {
 class AppDefaultButton;
 
 /// A bar in the world that fills until a reward is ready, with a button to skip the wait and one to collect. It goes by
-/// the device's local clock: save the start time, hand it back to StartTimer, and it has counted while the game was shut.
+/// the device's local clock: save the start time, hand it back to StartTimer, and it has counted while the game was
+/// shut.
 class TimerBar : public engine::Component {
 public:
     using Moment = std::optional<engine::DateTime>;

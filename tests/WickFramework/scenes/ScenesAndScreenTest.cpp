@@ -67,7 +67,8 @@ TEST_F(ScenesAndScreenTest, TheCameraIsFittedAndSoIsItsSuccessor) {
 TEST_F(ScenesAndScreenTest, APinFollowsItsCornerTheZoomAndASquareScreen) {
     Screen::SetPixels({1600, 800});
     const auto camera = Spawn("{position: [10, 0], Camera: {halfHeight: 4}}")->GetComponent<engine::Camera>();
-    const Ref<Object> once = Spawn("PositionRelativeToDeviceBounds: {_anchorX: Left, _anchorY: Top, _position: [1, 0]}");
+    const Ref<Object> once =
+        Spawn("PositionRelativeToDeviceBounds: {_anchorX: Left, _anchorY: Top, _position: [1, 0]}");
     const Ref<Object> pin = Spawn(R"(
 FrameworkPositionRelativeToDeviceBounds:
   {_anchorX: Right, _anchorY: Bottom, _position: [-0.5, 0.5], IpadPosition: [-2, 2], _applyScaleRatio: true}
