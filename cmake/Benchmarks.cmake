@@ -1,6 +1,5 @@
-# Built on request, and meant for the release preset: cmake --build --preset release --target mimsy-bench
-find_package(benchmark REQUIRED)
-
+# Built on request, by bench/run. It launches the game's own program too.
 mimsy_sources(bench_sources bench)
 mimsy_program(mimsy-bench EXCLUDE_FROM_ALL ${bench_sources})
-target_link_libraries(mimsy-bench PRIVATE tools benchmark::benchmark_main)
+target_link_libraries(mimsy-bench PRIVATE tools)
+add_dependencies(mimsy-bench mimsy)

@@ -16,7 +16,7 @@ PACKAGES=(
     # Baking pictures and sounds
     librsvg2-dev librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox espeak-ng vorbis-tools
     # Tests and benchmarks; llvm-19 puts file and line on the sanitizers' reports
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev llvm-19 xvfb xauth xdotool
+    libgtest-dev libgmock-dev libcpp-httplib-dev llvm-19 xvfb xauth xdotool
 )
 
 MEGABYTES_PER_JOB=1200

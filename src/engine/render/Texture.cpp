@@ -25,10 +25,10 @@ const Texture& Texture::White() {
     return *white;
 }
 
-Bitmap Texture::ReadPixels() const {
-    if (_file.empty()) return _pixels;
-    Bitmap pixels = ReadPixelFile(_file);
-    if (pixels.Width() != _width || pixels.Height() != _height) {
+Bitmap Texture::ReadPixels(int level) const {
+    if (_file.empty()) return level == 0 ? _pixels : ReadPixels(level - 1).Halved();
+    Bitmap pixels = ReadPixelFile(_file, level);
+    if (pixels.Width() != Bitmap::HalvedSide(_width, level) || pixels.Height() != Bitmap::HalvedSide(_height, level)) {
         throw std::runtime_error(_file.string() + " has changed its size since it was described");
     }
     return pixels;

@@ -26,8 +26,8 @@ public:
     int Height() const { return _height; }
     /// Never reused within a process.
     std::uint32_t Id() const { return _id; }
-    /// A copy of the pixels. Throws when a baked file is missing or damaged. Safe on any thread.
-    Bitmap ReadPixels() const;
+    /// A copy of the pixels, halved `level` times. Throws when a baked file is missing or damaged. Safe on any thread.
+    Bitmap ReadPixels(int level = 0) const;
 
 private:
     std::uint32_t _id;

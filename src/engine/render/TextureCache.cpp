@@ -37,8 +37,7 @@ std::uint64_t KeyOf(const Stroke& stroke) {
 }
 
 Size SizeOf(const Stroke& stroke) {
-    const auto halved = [&](int side) { return (side + (1 << stroke.level) - 1) >> stroke.level; };
-    return {halved(stroke.texture->Width()), halved(stroke.texture->Height())};
+    return {Bitmap::HalvedSide(stroke.texture->Width(), stroke.level), Bitmap::HalvedSide(stroke.texture->Height(), stroke.level)};
 }
 
 bool BelongsInAtlas(const Stroke& stroke, const PixelBox& screen) {

@@ -29,10 +29,7 @@ Bitmap WithMargin(const Bitmap& picture) {
     return framed;
 }
 
-Bitmap Fitted(Bitmap pixels, int level, bool inAtlas) {
-    for (int i = 0; i < level; ++i) pixels = pixels.Halved();
-    return inAtlas ? WithMargin(pixels) : pixels;
-}
+Bitmap Fitted(Bitmap pixels, const Slot& slot) { return slot.inAtlas ? WithMargin(pixels) : std::move(pixels); }
 
 struct Decode {
     const Stroke* stroke;
@@ -45,7 +42,8 @@ struct Decode {
             return pixels.get();
         } catch (const std::exception& error) {
             Log::Error("Cannot read a picture: {}", error.what());
-            return Fitted(Bitmap(stroke->texture->Width(), stroke->texture->Height()), stroke->level, slot->inAtlas);
+            const auto halved = [this](int side) { return Bitmap::HalvedSide(side, stroke->level); };
+return Fitted(Bitmap(halved(stroke->texture->Width()), halved(stroke->texture->Height())), *slot);
         }
     }
 };
@@ -53,7 +51,7 @@ struct Decode {
 Decode StartDecode(const Stroke& stroke, const Slot& slot) {
     const bool large = stroke.texture->Width() * stroke.texture->Height() >= kPixelsWorthAThread;
     return {&stroke, &slot, std::async(large ? std::launch::async : std::launch::deferred, [&stroke, &slot] {
-                return Fitted(stroke.texture->ReadPixels(), stroke.level, slot.inAtlas);
+                return Fitted(stroke.texture->ReadPixels(stroke.level), slot);
             })};
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Report.h"
+
+/// Each plays the game from a fresh data folder, and throws when it did not get to do what it measures.
+namespace bench {
+
+/// Starts the game's own program. `screen` is the file in which the X server keeps its pixels.
+void MeasureLaunch(Report& report, const std::filesystem::path& screen);
+/// Its memory figure is the peak of the whole process, so it must come before those below.
+void MeasureWindow(Report& report);
+void MeasureDragging(Report& report);
+void MeasureCrowd(Report& report);
+void MeasureScenes(Report& report);
+void MeasureSave(Report& report);
+
+}  // namespace bench

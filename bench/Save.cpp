@@ -1,0 +1,54 @@
+#include <chrono>
+
+#include "Measurements.h"
+#include "ScratchFolder.h"
+#include "app/save/UserInfo.h"
+#include "engine/platform/Guid.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ObjectGraph.h"
+
+namespace bench {
+namespace {
+
+using namespace mimsy;
+
+constexpr int kItems = 1000;
+constexpr int kRepeats = 101;
+
+/// A house in which every fourth item has stored something of its own.
+UserInfo FullRecord() {
+    UserInfo record(engine::ForLoading{});
+    HousePersistencyData& house = record.BuildingPersistency().AddHouse(BuildingID::HOME);
+    for (int index = 0; index < kItems; ++index) {
+        PlacedItemData item{
+            .ItemID = "kitchen-cupboard", .ItemGUID = engine::NewGuid(), .ParentGUID = engine::NewGuid()};
+        if (index % 4 == 0) item.AddExtension({"ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION", std::string(160, 'j')});
+        house.SavePlacedItem(index % kRoomsPerHouse, std::make_shared<PlacedItemData>(item), false);
+    }
+    return record;
+}
+
+float MedianTime(const auto& action) {
+    using Clock = std::chrono::steady_clock;
+    Samples times;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const auto start = Clock::now();
+        action();
+        times.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+    }
+    return Median(times);
+}
+
+}  // namespace
+
+void MeasureSave(Report& report) {
+    const UserInfo record = FullRecord();
+    const ScratchFolder folder;
+    std::string bytes;
+    report.Check("Writing a save of 1000 items, without the disk",
+                 MedianTime([&] { bytes = engine::WriteObjectGraph(record); }), 2, "ms");
+    report.Note("putting it on the disk", MedianTime([&] { engine::files::Replace(folder.Path() + "/save", bytes); }), "ms");
+    report.Note("reading it", MedianTime([&] { engine::ReadObjectGraph<UserInfo>(bytes); }), "ms");
+}
+
+}  // namespace bench

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Report.h"
+#include "ScratchFolder.h"
+#include "drive/Player.h"
+#include "engine/platform/Window.h"
+
+namespace bench {
+
+/// The game, played from its first launch as fast as it goes, with every frame timed.
+class Session {
+public:
+    /// In a window a frame's time includes rasterising and showing it.
+    enum class Drawing { None, InWindow };
+
+    /// Returns on the title screen.
+    explicit Session(Drawing drawing);
+
+    drive::Player& Player() { return *_player; }
+
+    /// Throws when the game logs an error, or when the condition does not come true.
+    void Step(int frames = 1);
+    void StepUntil(const std::function<bool()>& condition);
+    /// Returns once the scene is uncovered.
+    void Open(const std::string& scene);
+    void Play(const std::string& game);
+    void Tap(std::string_view pathEnd);
+
+    /// The times of the frames that `action` runs.
+    Samples Time(const std::function<void()>& action);
+    /// Of any frame since the last call.
+    int TakeMostDrawCalls();
+
+private:
+    ScratchFolder _data;
+    /// Before the player, since the game's textures live in the window's context.
+    std::optional<engine::Window> _window;
+    std::optional<drive::Player> _player;
+};
+
+}  // namespace bench
