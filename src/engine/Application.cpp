@@ -1,6 +1,5 @@
 #include "engine/Application.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,13 +47,6 @@ void PrepareDataFolder(const fs::path& folder) {
     if (!isWritable) throw StartError(fmt::format("The data folder {} cannot be written.", folder.string()));
 }
 
-/// Left to itself, the allocator raises this limit to the largest block freed so far, and each thread that decodes a
-/// picture then keeps that much for good.
-void ReturnLargeBlocksWhenFreed() {
-    constexpr int kLargeBlock = 512 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 void RunPhases(Phase first, Phase last) {
     for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase) {
         Facilities::Run(static_cast<Phase>(phase));
@@ -77,7 +69,6 @@ Vec2i ParseWindowSize(const std::string& text) {
 }
 
 Application::Application(RunOptions options) {
-    ReturnLargeBlocksWhenFreed();
     if (options.contentFolder.empty()) options.contentFolder = DefaultContentFolder();
     std::string pack = ReadPack(options.contentFolder);
     if (!options.dataFolder.empty()) PrepareDataFolder(options.dataFolder);

@@ -43,8 +43,6 @@ public:
     void Paste(const Bitmap& source, int x, int y);
     /// Half the size, rounded up: the next mipmap level.
     Bitmap Halved() const;
-    /// The length of a side after `times` halvings.
-    static int HalvedSide(int side, int times) { return (side + (1 << times) - 1) >> times; }
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

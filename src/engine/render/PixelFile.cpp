@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t kLongestSide = 16384;
 constexpr std::size_t kRunsPerRead = 4096;
 /// A power of two, so that no pair of rows is split between two strips.
-constexpr int kFewestRowsPerStrip = 8;
+constexpr int kFewestRowsPerStrip = 32;
 
 struct Header {
     std::uint32_t width = 0, height = 0, runCount = 0;
@@ -104,17 +104,26 @@ std::string EncodePixelFile(const Bitmap& picture) {
     return bytes;
 }
 
-Bitmap ReadPixelFile(const std::filesystem::path& file, int level) {
+Bitmap ReadPixelFile(const std::filesystem::path& file) {
     RowReader reader(file);
-    Bitmap picture(Bitmap::HalvedSide(reader.Width(), level), Bitmap::HalvedSide(reader.Height(), level));
-    const int rowsPerStrip = std::max(kFewestRowsPerStrip, 1 << level);
-    for (int top = 0; top < reader.Height(); top += rowsPerStrip) {
-        Bitmap strip = reader.Rows(std::min(rowsPerStrip, reader.Height() - top));
-        for (int i = 0; i < level; ++i) strip = strip.Halved();
-        picture.Paste(strip, 0, top >> level);
-    }
+    Bitmap picture = reader.Rows(reader.Height());
     reader.RequireEnd();
     return picture;
+}
+
+void ReadPixelStrips(const std::filesystem::path& file, int width, int height, int level,
+                     const std::function<void(const Bitmap&)>& take) {
+    RowReader reader(file);
+    if (reader.Width() != width || reader.Height() != height) {
+        throw std::runtime_error(file.string() + " has changed its size since it was described");
+    }
+    const int rowsPerStrip = std::max(kFewestRowsPerStrip, 1 << level);
+    for (int top = 0; top < height; top += rowsPerStrip) {
+        Bitmap strip = reader.Rows(std::min(rowsPerStrip, height - top));
+        for (int i = 0; i < level; ++i) strip = strip.Halved();
+        take(strip);
+    }
+    reader.RequireEnd();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -11,8 +12,12 @@ namespace engine {
 /// is small in this form, and reading it is little more than filling memory.
 std::string EncodePixelFile(const Bitmap& picture);
 
-/// The picture halved `level` times, without ever holding it at its full size. Throws when the file is missing or
-/// damaged. Safe on any thread.
-Bitmap ReadPixelFile(const std::filesystem::path& file, int level = 0);
+/// Throws when the file is missing or damaged.
+Bitmap ReadPixelFile(const std::filesystem::path& file);
+
+/// Gives the picture, halved `level` times, as strips of whole rows from the top down, so that it is never in memory
+/// whole. Throws when the file is missing or damaged, or holds a picture of another size.
+void ReadPixelStrips(const std::filesystem::path& file, int width, int height, int level,
+                     const std::function<void(const Bitmap&)>& take);
 
 }  // namespace engine

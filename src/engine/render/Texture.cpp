@@ -25,13 +25,21 @@ const Texture& Texture::White() {
     return *white;
 }
 
-Bitmap Texture::ReadPixels(int level) const {
-    if (_file.empty()) return level == 0 ? _pixels : ReadPixels(level - 1).Halved();
-    Bitmap pixels = ReadPixelFile(_file, level);
-    if (pixels.Width() != Bitmap::HalvedSide(_width, level) || pixels.Height() != Bitmap::HalvedSide(_height, level)) {
-        throw std::runtime_error(_file.string() + " has changed its size since it was described");
-    }
+Bitmap Texture::ReadPixels() const {
+    Bitmap pixels(_width, _height);
+    int top = 0;
+    ReadStrips(0, [&](const Bitmap& strip) {
+        pixels.Paste(strip, 0, top);
+        top += strip.Height();
+    });
     return pixels;
+}
+
+void Texture::ReadStrips(int level, const std::function<void(const Bitmap&)>& take) const {
+    if (!_file.empty()) return ReadPixelStrips(_file, _width, _height, level, take);
+    Bitmap pixels = _pixels;
+    for (int i = 0; i < level; ++i) pixels = pixels.Halved();
+    take(pixels);
 }
 
 }  // namespace engine

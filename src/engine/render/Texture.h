@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -26,8 +27,10 @@ public:
     int Height() const { return _height; }
     /// Never reused within a process.
     std::uint32_t Id() const { return _id; }
-    /// A copy of the pixels, halved `level` times. Throws when a baked file is missing or damaged. Safe on any thread.
-    Bitmap ReadPixels(int level = 0) const;
+    /// A copy of the pixels. Both throw when a baked file is missing or damaged.
+    Bitmap ReadPixels() const;
+    /// The pixels halved `level` times, as strips of whole rows from the top down.
+    void ReadStrips(int level, const std::function<void(const Bitmap&)>& take) const;
 
 private:
     std::uint32_t _id;

@@ -18,6 +18,8 @@ struct Size {
 constexpr std::array<Size, 3> kAtlasSizes{{{2048, 2048}, {4096, 2048}, {4096, 4096}}};
 /// An atlas that starts fuller than this would soon have to be packed again.
 constexpr double kFreshAtlasFill = 0.55;
+/// A few more draw calls cost far less than a larger atlas, which takes memory and a long frame to make.
+constexpr std::size_t kMostLeftOutOfAtlas = 8;
 constexpr int kLongestPackedSide = 2000;
 /// A picture with more pixels than this share of the screen is a backdrop, and worth a draw call of its own.
 constexpr double kBackdropShare = 0.4;
@@ -45,6 +47,8 @@ bool BelongsInAtlas(const Stroke& stroke, const PixelBox& screen) {
     return stroke.wrap == Wrap::Clamp && std::max(size.width, size.height) <= kLongestPackedSide &&
            static_cast<double>(size.Area()) <= kBackdropShare * screen.Width() * screen.Height();
 }
+
+bool HasRoom(Size atlas, double area) { return area <= kFreshAtlasFill * static_cast<double>(atlas.Area()); }
 
 Slot MakeSlot(const Stroke& stroke, const Page& page, int x, int y) {
     const Vec2 pageSize(page.width, page.height);
@@ -93,11 +97,14 @@ std::size_t TextureCache::Bytes() const {
     return bytes;
 }
 
+bool TextureCache::IsForAtlas(const Stroke& stroke, const DrawList& list) const {
+    return BelongsInAtlas(stroke, list.screen) && !_paged.contains(KeyOf(stroke));
+}
+
 bool TextureCache::TryPlace(const DrawList& list) {
     _frameSlots.clear();
     for (const Stroke& stroke : list.strokes) {
-        const bool packed = BelongsInAtlas(stroke, list.screen) && !_paged.contains(KeyOf(stroke));
-        Slot* slot = packed ? FindOrPack(stroke) : FindOrMakePage(stroke);
+        Slot* slot = IsForAtlas(stroke, list) ? FindOrPack(stroke) : FindOrMakePage(stroke);
         if (!slot) return false;
         _frameSlots.push_back(slot);
     }
@@ -109,20 +116,26 @@ void TextureCache::Repack(const DrawList& list) {
     std::unordered_set<std::uint64_t> seen;
     double area = 0;
     for (const Stroke& stroke : list.strokes) {
-        if (!BelongsInAtlas(stroke, list.screen) || !seen.insert(KeyOf(stroke)).second) continue;
+        if (!IsForAtlas(stroke, list) || !seen.insert(KeyOf(stroke)).second) continue;
         wanted.push_back(&stroke);
         area += static_cast<double>(SizeOf(stroke).Area());
     }
 
-    const auto roomy = std::ranges::find_if(
-        kAtlasSizes, [area](Size size) { return area <= kFreshAtlasFill * static_cast<double>(size.Area()); });
+    std::ranges::stable_sort(wanted, {}, [](const Stroke* stroke) { return SizeOf(*stroke).Area(); });
+    for (std::size_t left = kMostLeftOutOfAtlas; left > 0 && !HasRoom(kAtlasSizes.front(), area); --left) {
+        area -= static_cast<double>(SizeOf(*wanted.back()).Area());
+        FindOrMakePage(*wanted.back());
+        wanted.pop_back();
+    }
+
+    const auto roomy = std::ranges::find_if(kAtlasSizes, [area](Size size) { return HasRoom(size, area); });
     const Size size = roomy != kAtlasSizes.end() ? *roomy : kAtlasSizes.back();
     ResetAtlas(size.width, size.height);
 
     // Tallest first packs best. Whatever does not fit even so costs a draw call, but is still drawn.
     std::ranges::stable_sort(wanted, std::greater{}, [](const Stroke* stroke) { return SizeOf(*stroke).height; });
     for (const Stroke* stroke : wanted) {
-        if (!_paged.contains(KeyOf(*stroke)) && !FindOrPack(*stroke)) FindOrMakePage(*stroke);
+        if (!FindOrPack(*stroke)) FindOrMakePage(*stroke);
     }
     TryPlace(list);
 }

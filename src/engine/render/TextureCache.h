@@ -52,6 +52,7 @@ public:
 private:
     struct Packer;
 
+    bool IsForAtlas(const Stroke& stroke, const DrawList& list) const;
     bool TryPlace(const DrawList& list);
     void Repack(const DrawList& list);
     void ResetAtlas(int width, int height);

@@ -1,19 +1,12 @@
 #include "engine/render/gl/PageTextures.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine::gl {
 namespace {
-
-/// Bounds the memory that pictures on their way to the device take.
-constexpr std::size_t kMostDecodes = 3;
-/// A smaller picture is decoded sooner than a thread starts.
-constexpr int kPixelsWorthAThread = 200 * 200;
 
 Bitmap WithMargin(const Bitmap& picture) {
     static_assert(Slot::kAtlasMargin == 1);
@@ -29,30 +22,16 @@ Bitmap WithMargin(const Bitmap& picture) {
     return framed;
 }
 
-Bitmap Fitted(Bitmap pixels, const Slot& slot) { return slot.inAtlas ? WithMargin(pixels) : std::move(pixels); }
-
-struct Decode {
-    const Stroke* stroke;
-    const Slot* slot;
-    std::future<Bitmap> pixels;
-
-    /// A picture that cannot be read is reported once, and stays clear.
-    Bitmap Finish() {
-        try {
-            return pixels.get();
-        } catch (const std::exception& error) {
-            Log::Error("Cannot read a picture: {}", error.what());
-            const auto halved = [this](int side) { return Bitmap::HalvedSide(side, stroke->level); };
-return Fitted(Bitmap(halved(stroke->texture->Width()), halved(stroke->texture->Height())), *slot);
-        }
-    }
-};
-
-Decode StartDecode(const Stroke& stroke, const Slot& slot) {
-    const bool large = stroke.texture->Width() * stroke.texture->Height() >= kPixelsWorthAThread;
-    return {&stroke, &slot, std::async(large ? std::launch::async : std::launch::deferred, [&stroke, &slot] {
-                return Fitted(stroke.texture->ReadPixels(stroke.level), slot);
-            })};
+/// Copies some whole rows of a picture, from its row `top` on, to the bound page.
+void UploadStrip(const Slot& slot, const Bitmap& strip, int top) {
+    const auto upload = [](int x, int y, const Bitmap& pixels, int firstRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + firstRow, pixels.Width(), pixels.Height() - firstRow, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &pixels.At(0, firstRow));
+    };
+    if (!slot.inAtlas) return upload(slot.x, slot.y + top, strip, 0);
+    // Each strip covers the lower margin of the one before, and only the first brings its upper one.
+    constexpr int margin = Slot::kAtlasMargin;
+    upload(slot.x - margin, slot.y + top - margin, WithMargin(strip), top == 0 ? 0 : margin);
 }
 
 }  // namespace
@@ -81,18 +60,10 @@ void PageTextures::Update(const DrawList& list, const FramePlan& plan, const Tex
         return true;
     });
 
-    std::deque<Decode> decodes;
-    const auto finishOldest = [&] {
-        Upload(*decodes.front().slot, decodes.front().Finish());
-        decodes.pop_front();
-    };
     for (std::size_t i = 0; i < list.strokes.size(); ++i) {
         Slot& slot = *plan.Slots()[i];
-        if (std::exchange(slot.uploaded, true)) continue;
-        if (decodes.size() == kMostDecodes) finishOldest();
-        decodes.push_back(StartDecode(list.strokes[i], slot));
+        if (!std::exchange(slot.uploaded, true)) Upload(*list.strokes[i].texture, list.strokes[i].level, slot);
     }
-    while (!decodes.empty()) finishOldest();
 }
 
 void PageTextures::Bind(const Page& page) {
@@ -101,11 +72,20 @@ void PageTextures::Bind(const Page& page) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void PageTextures::Upload(const Slot& slot, const Bitmap& pixels) {
-    const int margin = slot.inAtlas ? Slot::kAtlasMargin : 0;
+/// A picture that cannot be read is reported once, and stays clear.
+void PageTextures::Upload(const Texture& picture, int level, const Slot& slot) {
     Bind(slot.page);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - margin, slot.y - margin, pixels.Width(), pixels.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.Data());
+    try {
+        int top = 0;
+        picture.ReadStrips(level, [&](const Bitmap& strip) {
+            UploadStrip(slot, strip, top);
+            top += strip.Height();
+        });
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read a picture: {}", error.what());
+        const Bitmap clear(Bitmap::HalvedSide(picture.Width(), level), Bitmap::HalvedSide(picture.Height(), level));
+        UploadStrip(slot, clear, 0);
+    }
 }
 
 }  // namespace engine::gl

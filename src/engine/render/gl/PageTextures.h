@@ -20,13 +20,13 @@ public:
     PageTextures(const PageTextures&) = delete;
     PageTextures& operator=(const PageTextures&) = delete;
 
-    /// Frees the pages that the cache has let go, and uploads whatever the frame shows for the first time. Pictures
-    /// are decoded on several threads, but all before this returns: no frame ever shows a gap.
+    /// Frees the pages that the cache has let go, and uploads whatever the frame shows for the first time. No frame
+    /// ever shows a gap.
     void Update(const DrawList& list, const FramePlan& plan, const TextureCache& cache);
     void Bind(const Page& page);
 
 private:
-    void Upload(const Slot& slot, const Bitmap& pixels);
+    void Upload(const Texture& picture, int level, const Slot& slot);
 
     std::map<std::uint32_t, GLuint> _textures;
 };
