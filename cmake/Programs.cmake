@@ -12,7 +12,7 @@ target_include_directories(baker PUBLIC tools)
 target_compile_options(baker PRIVATE -O2)
 target_precompile_headers(baker PRIVATE <filesystem> <functional> <map> <string> <vector> <fmt/format.h>)
 add_executable(mimsy-bake tools/bake/main.cpp ${data_sources}
-    src/engine/render/Bitmap.cpp src/engine/render/PixelFile.cpp)
+    src/engine/render/Bitmap.cpp src/engine/render/PixelFile.cpp src/engine/render/Reduction.cpp)
 target_link_libraries(mimsy-bake PRIVATE baker)
 target_compile_options(mimsy-bake PRIVATE -O2)
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/Reduction.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ struct Stroke {
     static constexpr int kLight = -2;
 
     std::shared_ptr<const Texture> texture;
-    int level = 0;  ///< How many times the texture can be halved at the size at which it is seen.
+    Reduction reduction;  ///< What the texture can bear at the size at which it is seen.
     Wrap wrap = Wrap::Clamp;
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;

@@ -1,7 +1,6 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/render/DrawList.h"
@@ -15,17 +14,14 @@ constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 /// An inner quad (0 to 3) and the four sides between it and an outer one (4 to 7).
 constexpr std::array<std::uint32_t, 30> kFeatheredIndices{0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1, 1, 5, 6,
                                                           1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
-/// A level is used until it would be magnified by more than this, which the eye does not notice.
-constexpr float kToleratedMagnification = 1.1f;
 constexpr float kDebugLinePixels = 2.0f;
 constexpr int kCircleSides = 40;
 constexpr int kMostTiles = 256;
 
-/// How many times the texture can be halved without losing detail that would show, judged by the first real triangle.
-int ChooseLevel(const Texture& texture, const DrawVertex* vertices, std::span<const std::uint32_t> indices) {
+/// How far the texture can be reduced without losing detail that would show, judged by the first real triangle.
+Reduction ChooseReduction(const Texture& texture, const DrawVertex* vertices, std::span<const std::uint32_t> indices) {
     const Vec2 size(texture.Width(), texture.Height());
-    const int coarsest = std::bit_width(static_cast<unsigned>(std::min(texture.Width(), texture.Height()))) - 1;
-    for (std::size_t i = 0; i + 2 < indices.size() && coarsest > 0; i += 3) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const DrawVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
         const Vec2 p = b.position - a.position, q = c.position - a.position;
         const Vec2 s = (b.uv - a.uv) * size, t = (c.uv - a.uv) * size;
@@ -33,10 +29,10 @@ int ChooseLevel(const Texture& texture, const DrawVertex* vertices, std::span<co
         const float pixels = std::max(Length(p * t.y - q * s.y), Length(q * s.x - p * t.x));
         const float texelsPerPixel = std::abs(Cross(s, t)) / pixels;
         if (texelsPerPixel > 0 && std::isfinite(texelsPerPixel)) {
-            return std::clamp(std::ilogb(texelsPerPixel * kToleratedMagnification), 0, coarsest);
+            return Reduction::For(texture.Width(), texture.Height(), texelsPerPixel);
         }
     }
-    return 0;
+    return {};
 }
 
 /// The pixels of `screen` that the box from `low` to `high` touches.
@@ -219,7 +215,7 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const Vertex> vert
     if (area.Empty()) return _list.vertices.resize(firstVertex);
 
     _list.strokes.push_back({.texture = texture.shared_from_this(),
-                             .level = ChooseLevel(texture, &_list.vertices[firstVertex], indices),
+                             .reduction = ChooseReduction(texture, &_list.vertices[firstVertex], indices),
                              .wrap = wrap,
                              .firstVertex = firstVertex,
                              .vertexCount = static_cast<std::uint32_t>(vertices.size()),

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint32_t kLongestSide = 16384;
 constexpr std::size_t kRunsPerRead = 4096;
-/// A power of two, so that no pair of rows is split between two strips.
 constexpr int kFewestRowsPerStrip = 32;
 
 struct Header {
@@ -111,17 +110,15 @@ Bitmap ReadPixelFile(const std::filesystem::path& file) {
     return picture;
 }
 
-void ReadPixelStrips(const std::filesystem::path& file, int width, int height, int level,
+void ReadPixelStrips(const std::filesystem::path& file, int width, int height, Reduction reduction,
                      const std::function<void(const Bitmap&)>& take) {
     RowReader reader(file);
     if (reader.Width() != width || reader.Height() != height) {
         throw std::runtime_error(file.string() + " has changed its size since it was described");
     }
-    const int rowsPerStrip = std::max(kFewestRowsPerStrip, 1 << level);
+    const int rowsPerStrip = (kFewestRowsPerStrip / reduction.RowsTogether() + 1) * reduction.RowsTogether();
     for (int top = 0; top < height; top += rowsPerStrip) {
-        Bitmap strip = reader.Rows(std::min(rowsPerStrip, height - top));
-        for (int i = 0; i < level; ++i) strip = strip.Halved();
-        take(strip);
+        take(reduction.Apply(reader.Rows(std::min(rowsPerStrip, height - top))));
     }
     reader.RequireEnd();
 }

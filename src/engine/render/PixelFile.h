@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Reduction.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ std::string EncodePixelFile(const Bitmap& picture);
 /// Throws when the file is missing or damaged.
 Bitmap ReadPixelFile(const std::filesystem::path& file);
 
-/// Gives the picture, halved `level` times, as strips of whole rows from the top down, so that it is never in memory
+/// Gives the reduced picture as strips of whole rows from the top down, so that it is never in memory
 /// whole. Throws when the file is missing or damaged, or holds a picture of another size.
-void ReadPixelStrips(const std::filesystem::path& file, int width, int height, int level,
+void ReadPixelStrips(const std::filesystem::path& file, int width, int height, Reduction reduction,
                      const std::function<void(const Bitmap&)>& take);
 
 }  // namespace engine

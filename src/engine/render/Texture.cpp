@@ -28,18 +28,16 @@ const Texture& Texture::White() {
 Bitmap Texture::ReadPixels() const {
     Bitmap pixels(_width, _height);
     int top = 0;
-    ReadStrips(0, [&](const Bitmap& strip) {
+    ReadStrips({}, [&](const Bitmap& strip) {
         pixels.Paste(strip, 0, top);
         top += strip.Height();
     });
     return pixels;
 }
 
-void Texture::ReadStrips(int level, const std::function<void(const Bitmap&)>& take) const {
-    if (!_file.empty()) return ReadPixelStrips(_file, _width, _height, level, take);
-    Bitmap pixels = _pixels;
-    for (int i = 0; i < level; ++i) pixels = pixels.Halved();
-    take(pixels);
+void Texture::ReadStrips(Reduction reduction, const std::function<void(const Bitmap&)>& take) const {
+    if (!_file.empty()) return ReadPixelStrips(_file, _width, _height, reduction, take);
+    take(reduction.Apply(_pixels));
 }
 
 }  // namespace engine

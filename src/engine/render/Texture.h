@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Reduction.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ public:
     std::uint32_t Id() const { return _id; }
     /// A copy of the pixels. Both throw when a baked file is missing or damaged.
     Bitmap ReadPixels() const;
-    /// The pixels halved `level` times, as strips of whole rows from the top down.
-    void ReadStrips(int level, const std::function<void(const Bitmap&)>& take) const;
+    /// The reduced picture, as strips of whole rows from the top down.
+    void ReadStrips(Reduction reduction, const std::function<void(const Bitmap&)>& take) const;
 
 private:
     std::uint32_t _id;

@@ -34,12 +34,12 @@ std::uint32_t NextPageId() {
 std::size_t BytesOf(const Page& page) { return sizeof(Pixel) * page.width * page.height; }
 
 std::uint64_t KeyOf(const Stroke& stroke) {
-    return std::uint64_t{stroke.texture->Id()} << 32 | static_cast<unsigned>(stroke.level) << 1 |
+    return std::uint64_t{stroke.texture->Id()} << 32 | static_cast<unsigned>(stroke.reduction.halvings) << 2 | (stroke.reduction.twoThirds ? 2u : 0u) |
            (stroke.wrap == Wrap::Repeat ? 1u : 0u);
 }
 
 Size SizeOf(const Stroke& stroke) {
-    return {Bitmap::HalvedSide(stroke.texture->Width(), stroke.level), Bitmap::HalvedSide(stroke.texture->Height(), stroke.level)};
+    return {stroke.reduction.Side(stroke.texture->Width()), stroke.reduction.Side(stroke.texture->Height())};
 }
 
 bool BelongsInAtlas(const Stroke& stroke, const PixelBox& screen) {
@@ -52,8 +52,8 @@ bool HasRoom(Size atlas, double area) { return area <= kFreshAtlasFill * static_
 
 Slot MakeSlot(const Stroke& stroke, const Page& page, int x, int y) {
     const Vec2 pageSize(page.width, page.height);
-    // Halving rounds sides up, so the picture may end part of the way through its last pixel.
-    const Vec2 exact = Vec2(stroke.texture->Width(), stroke.texture->Height()) / static_cast<float>(1 << stroke.level);
+    // Reducing rounds sides up, so the picture may end part of the way through its last pixel.
+    const Vec2 exact = Vec2(stroke.texture->Width(), stroke.texture->Height()) * stroke.reduction.Scale();
     const Vec2 extent = stroke.wrap == Wrap::Repeat ? pageSize : exact;
     // Pages hold their top row first, while a picture's v runs upwards.
     return {.page = page,

@@ -18,7 +18,7 @@ struct Page {
     Wrap wrap = Wrap::Clamp;
 };
 
-/// Where one mipmap level of a picture lies.
+/// Where one size of a picture lies.
 struct Slot {
     /// Pictures in the atlas have their edge pixels repeated this far round them, so that filtering finds no neighbour.
     static constexpr int kAtlasMargin = 1;
@@ -36,7 +36,7 @@ struct Slot {
 
 /// Decides which pictures live on the graphics device, and where. It touches neither pixels nor the device.
 ///
-/// Only the level at which a picture is seen is kept. Small pictures share one atlas, which is emptied and packed anew
+/// Only the size at which a picture is seen is kept. Small pictures share one atlas, which is emptied and packed anew
 /// when it is full; large and repeating ones get a page each, which goes once it has been out of sight for a while.
 class TextureCache {
 public:

@@ -62,7 +62,7 @@ void PageTextures::Update(const DrawList& list, const FramePlan& plan, const Tex
 
     for (std::size_t i = 0; i < list.strokes.size(); ++i) {
         Slot& slot = *plan.Slots()[i];
-        if (!std::exchange(slot.uploaded, true)) Upload(*list.strokes[i].texture, list.strokes[i].level, slot);
+        if (!std::exchange(slot.uploaded, true)) Upload(*list.strokes[i].texture, list.strokes[i].reduction, slot);
     }
 }
 
@@ -73,17 +73,17 @@ void PageTextures::Bind(const Page& page) {
 }
 
 /// A picture that cannot be read is reported once, and stays clear.
-void PageTextures::Upload(const Texture& picture, int level, const Slot& slot) {
+void PageTextures::Upload(const Texture& picture, Reduction reduction, const Slot& slot) {
     Bind(slot.page);
     try {
         int top = 0;
-        picture.ReadStrips(level, [&](const Bitmap& strip) {
+        picture.ReadStrips(reduction, [&](const Bitmap& strip) {
             UploadStrip(slot, strip, top);
             top += strip.Height();
         });
     } catch (const std::exception& error) {
         Log::Error("Cannot read a picture: {}", error.what());
-        const Bitmap clear(Bitmap::HalvedSide(picture.Width(), level), Bitmap::HalvedSide(picture.Height(), level));
+        const Bitmap clear(reduction.Side(picture.Width()), reduction.Side(picture.Height()));
         UploadStrip(slot, clear, 0);
     }
 }

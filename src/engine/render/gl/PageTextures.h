@@ -26,7 +26,7 @@ public:
     void Bind(const Page& page);
 
 private:
-    void Upload(const Texture& picture, int level, const Slot& slot);
+    void Upload(const Texture& picture, Reduction reduction, const Slot& slot);
 
     std::map<std::uint32_t, GLuint> _textures;
 };
