@@ -80,7 +80,8 @@ void FillHouse(Session& session, int count) {
 void LookAround(Session& session) {
     const auto& rooms = House()->RoomControllers();
     for (const auto& room : rooms) GlideTo(session, room->GetObject().Position().x);
-    for (auto room = rooms.rbegin() + 1; room != rooms.rend(); ++room) GlideTo(session, (*room)->GetObject().Position().x);
+    for (auto room = rooms.rbegin() + 1; room != rooms.rend(); ++room)
+        GlideTo(session, (*room)->GetObject().Position().x);
 }
 
 void ToggleDrawer(Session& session) {

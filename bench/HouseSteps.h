@@ -14,8 +14,8 @@ void FillHouse(Session& session, int count);
 void LookAround(Session& session);
 /// Opens the drawer, or closes it, and waits until it rests.
 void ToggleDrawer(Session& session);
-/// Picks up things in view one after another, carries each round the room and puts it down. They are pieces of furniture
-/// while the drawer is open, and otherwise props.
+/// Picks up things in view one after another, carries each round the room and puts it down. They are pieces of
+/// furniture while the drawer is open, and otherwise props.
 void CarryThings(Session& session);
 
 }  // namespace bench

@@ -47,7 +47,8 @@ void MeasureSave(Report& report) {
     std::string bytes;
     report.Check("Writing a save of 1000 items, without the disk",
                  MedianTime([&] { bytes = engine::WriteObjectGraph(record); }), 2, "ms");
-    report.Note("putting it on the disk", MedianTime([&] { engine::files::Replace(folder.Path() + "/save", bytes); }), "ms");
+    report.Note("putting it on the disk", MedianTime([&] { engine::files::Replace(folder.Path() + "/save", bytes); }),
+                "ms");
     report.Note("reading it", MedianTime([&] { engine::ReadObjectGraph<UserInfo>(bytes); }), "ms");
 }
 

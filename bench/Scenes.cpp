@@ -27,6 +27,7 @@ struct Worst {
 class Tour {
 public:
     void VisitMenus() {
+        change.Add(Longest(_session.FramesToTitle()), scenes::kTitle);
         for (const char* scene : {scenes::kLanguage, scenes::kHub, scenes::kTown, scenes::kTitle}) Visit(scene);
     }
 
@@ -57,7 +58,9 @@ private:
         CountDrawCalls(scene);
     }
 
-    void CountDrawCalls(const std::string& place) { drawCalls.Add(static_cast<float>(_session.TakeMostDrawCalls()), place); }
+    void CountDrawCalls(const std::string& place) {
+        drawCalls.Add(static_cast<float>(_session.TakeMostDrawCalls()), place);
+    }
 
     Session _session{Session::Drawing::InWindow};
 };

@@ -33,7 +33,11 @@ Session::Session(Drawing drawing) {
     if (drawing == Drawing::InWindow) _window.emplace("mimsy-bench", options.windowSize, false);
     Use<Onlooker>().window = _window ? &*_window : nullptr;
     _player->App().Boot();
-    StepUntil([this] { return Scenes::Active()->Name() == mimsy::scenes::kTitle && !_player->IsLoading(); });
+    Step();
+    const auto isOnTitle = [this] {
+        return Scenes::Active()->Name() == mimsy::scenes::kTitle && !_player->IsLoading();
+    };
+    _framesToTitle = Time([&] { StepUntil(isOnTitle); });
 }
 
 void Session::Step(int frames) {

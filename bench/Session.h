@@ -31,6 +31,8 @@ public:
 
     /// The times of the frames that `action` runs.
     Samples Time(const std::function<void()>& action);
+    /// Those after the first, which belongs to the launch.
+    const Samples& FramesToTitle() const { return _framesToTitle; }
     /// Of any frame since the last call.
     int TakeMostDrawCalls();
 
@@ -39,6 +41,7 @@ private:
     /// Before the player, since the game's textures live in the window's context.
     std::optional<engine::Window> _window;
     std::optional<drive::Player> _player;
+    Samples _framesToTitle;
 };
 
 }  // namespace bench

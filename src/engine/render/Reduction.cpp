@@ -16,14 +16,16 @@ constexpr int kPixelsWorthTwoThirds = 1 << 19;
 /// Of three pixels in a line, the outer two each take half of the middle one.
 struct Sources {
     Sources(int reduced, int side)
-        : outer(std::min(reduced / 2 * 3 + reduced % 2 * 2, side - 1)), middle(std::min(reduced / 2 * 3 + 1, side - 1)) {}
+        : outer(std::min(reduced / 2 * 3 + reduced % 2 * 2, side - 1)),
+          middle(std::min(reduced / 2 * 3 + 1, side - 1)) {}
 
     int outer, middle;
 };
 
 Pixel Blend(Pixel corner, Pixel beside, Pixel above, Pixel centre) {
     const auto blend = [&](std::uint8_t Pixel::* channel) {
-        return static_cast<std::uint8_t>((4 * (corner.*channel) + 2 * (beside.*channel + above.*channel) + centre.*channel + 4) / 9);
+        return static_cast<std::uint8_t>(
+            (4 * (corner.*channel) + 2 * (beside.*channel + above.*channel) + centre.*channel + 4) / 9);
     };
     return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
 }

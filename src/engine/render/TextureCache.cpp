@@ -34,8 +34,8 @@ std::uint32_t NextPageId() {
 std::size_t BytesOf(const Page& page) { return sizeof(Pixel) * page.width * page.height; }
 
 std::uint64_t KeyOf(const Stroke& stroke) {
-    return std::uint64_t{stroke.texture->Id()} << 32 | static_cast<unsigned>(stroke.reduction.halvings) << 2 | (stroke.reduction.twoThirds ? 2u : 0u) |
-           (stroke.wrap == Wrap::Repeat ? 1u : 0u);
+    return std::uint64_t{stroke.texture->Id()} << 32 | static_cast<unsigned>(stroke.reduction.halvings) << 2 |
+           (stroke.reduction.twoThirds ? 2u : 0u) | (stroke.wrap == Wrap::Repeat ? 1u : 0u);
 }
 
 Size SizeOf(const Stroke& stroke) {
