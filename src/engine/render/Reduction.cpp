@@ -22,12 +22,16 @@ struct Sources {
     int outer, middle;
 };
 
-Pixel Blend(Pixel corner, Pixel beside, Pixel above, Pixel centre) {
-    const auto blend = [&](std::uint8_t Pixel::* channel) {
-        return static_cast<std::uint8_t>(
-            (4 * (corner.*channel) + 2 * (beside.*channel + above.*channel) + centre.*channel + 4) / 9);
+Pixel Blend(const Pixel& corner, const Pixel& beside, const Pixel& above, const Pixel& centre) {
+    // Most of a picture is flat colour.
+    const auto bits = [](const Pixel& pixel) { return std::bit_cast<std::uint32_t>(pixel); };
+    if (bits(corner) == bits(beside) && bits(corner) == bits(above) && bits(corner) == bits(centre)) return corner;
+
+    const auto blend = [](int most, int some, int alsoSome, int least) {
+        return static_cast<std::uint8_t>((4 * most + 2 * (some + alsoSome) + least + 4) / 9);
     };
-    return {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
+    return {blend(corner.r, beside.r, above.r, centre.r), blend(corner.g, beside.g, above.g, centre.g),
+            blend(corner.b, beside.b, above.b, centre.b), blend(corner.a, beside.a, above.a, centre.a)};
 }
 
 Bitmap TwoThirdsOf(const Bitmap& picture) {
