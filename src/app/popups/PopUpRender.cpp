@@ -1,5 +1,6 @@
 #include "app/popups/PopUpRender.h"
 
+#include "WickFramework/utilities/CodeExtensions.h"
 #include "app/popups/PopUpManager.h"
 #include "app/widgets/ButtonRender.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ PopUpRender& PopUpRender::Initialize(const Entity& owner, const std::string& tit
     _initialBgColor = _bgImage->Tint();
     _titleText->SetText(title);
     _messageText->SetText(message);
-    for (const Ref<Object>& button : _buttonTransform->Children()) button->Destroy();
+    wick::DestroyChildren(*_buttonTransform);
     RenderButtons(owner, buttons);
     ShowAnimation();
     return *this;
@@ -54,6 +55,7 @@ void PopUpRender::AddButton(const Entity& owner, const wick::PopupButtonData& da
     ButtonRender& button = Instantiate(*prefab, _buttonTransform)->ChangeText(data.Text);
     if (data.CloseOnPress) {
         button.AssignMethodToButton(*this, [this, caller = Ref(&owner), onClick = data.OnClick] {
+            if (_isClosing) return;  // The question has had its answer.
             if (caller && onClick) onClick();
             OnClose();
         });
@@ -96,6 +98,7 @@ void PopUpRender::CloseAnimation(Callback onComplete) {
 }
 
 void PopUpRender::OnClose() {
+    _isClosing = true;
     _onCloseCallback.Raise();
     CloseAnimation([this] { PopUpManager::Instance()->ClosePopup(this); });
 }

@@ -56,6 +56,7 @@ private:
     engine::Color _initialBgColor = engine::Color::Clear();
     engine::Tween _bgTween;
     engine::Tween _popupTween;
+    bool _isClosing = false;
 };
 
 }  // namespace mimsy

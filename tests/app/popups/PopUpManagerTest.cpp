@@ -35,6 +35,20 @@ TEST_F(PopUpManagerTest, AButtonRunsItsCallbackAndThenTheCloseCallback) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(PopUpManagerTest, OnlyTheFirstAnswerCounts) {
+    constexpr int kCancel = 0, kOk = 1;
+    for (const auto& [first, expected] : {std::pair{kOk, "ok closed "}, {kCancel, "closed "}}) {
+        calls.clear();
+        const auto popup = Ask();
+        Wait(0.6f);
+        const auto buttons = popup->GetComponentsInDescendants<ButtonRender>();
+        Tap(*buttons.at(first));
+        Tap(*buttons.at(kOk));
+        Wait(1.5f);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
 TEST_F(PopUpManagerTest, ADelayedPopupStaysUnseenAndThenGrows) {
     Ask()->SetShowDelay(0.5f);
     Wait(0.45f);
