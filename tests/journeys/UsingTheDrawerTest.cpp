@@ -293,6 +293,15 @@ TEST_F(UsingTheDrawerTest, TheLastTabOfEveryCategoryIsWithinReach) {
     EXPECT_EQ(Drawer().ItemCategories().front()->ID, "food") << "the first tile must fit into any room";
 }
 
+TEST_F(UsingTheDrawerTest, ADrawerLeftOpenInOneHouseDoesNotHoldUpTheTipsOfTheNext) {
+    EnterHouse();
+    ShowTab("kitchen");
+    Open("03.6 Emtpy House 2");
+    const auto hand = [] { return Scenes::FindFirst<HandView>(); };
+    ASSERT_TRUE(WaitUntil([&] { return bool(hand()); }));
+    EXPECT_NE(hand()->GetObject().Parent()->Name(), "PullTip");
+}
+
 TEST_F(UsingTheDrawerTest, AHandShowsTheWayAtTheFirstVisitOnly) {
     const auto waitForHandOn = [&](const char* path, float seconds) {
         return WaitUntil(

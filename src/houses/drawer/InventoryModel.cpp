@@ -27,6 +27,8 @@ void MarkAsUsed(EntrySaveData* owned) {
 void InventoryModel::Initialize() {
     _itemCategories = Assets::InFolder<ItemCategory>("ItemCategories");
     OnIsOpenChanged.Subscribe(*this, &InventoryModel::NotifyInventoryStateToTipManager);
+    // The tips outlive a house, and the last one may have been left with its drawer open.
+    NotifyInventoryStateToTipManager(_isOpen);
 }
 
 void InventoryModel::SetIsOpen(bool open) {
