@@ -1,5 +1,7 @@
 #include "app/cameras/CameraPanZoomController.h"
 
+#include <algorithm>
+
 #include "app/cameras/CameraRange.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -67,6 +69,10 @@ void CameraPanZoomController::OnCreate() {
 }
 
 void CameraPanZoomController::OnUpdate() {
+    if (std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0) {
+        _pinchSpread = 0;
+        _hasPinched = false;
+    }
     Zoom();
     if (IsPinching()) {
         _pointerDown = _isDragging = false;
@@ -91,10 +97,16 @@ void CameraPanZoomController::Zoom() {
         if (BeganOverUi(a) || BeganOverUi(b)) return;
         const float spread =
             engine::Distance(a.position, b.position) - engine::Distance(a.position - a.delta, b.position - b.delta);
+        NotePinch(spread);
         ZoomAbout((a.position + b.position) / 2.0f, -spread * _pinchZoomSpeed);
     } else if (_allowMouseWheelZoom && std::abs(Input::Wheel()) > kLeastWheel) {
         ZoomAbout(Input::PointerPosition(), _zoomSpeedWheel * Input::Wheel() * kZoomPerWheel);
     }
+}
+
+void CameraPanZoomController::NotePinch(float spread) {
+    _pinchSpread += spread;
+    if (std::abs(_pinchSpread) >= _dragStartThreshold) _hasPinched = true;
 }
 
 void CameraPanZoomController::ZoomAbout(Vec2 screenPoint, float amount) {

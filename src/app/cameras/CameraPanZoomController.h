@@ -31,6 +31,8 @@ public:
 
     /// From when a press has moved far enough to be no tap, until it ends.
     bool IsDragging() const { return _isDragging; }
+    /// From when two fingers have pinched far enough to be no tap, until the next finger comes down.
+    bool HasPinched() const { return _hasPinched; }
 
 protected:
     void OnCreate() override;
@@ -41,6 +43,7 @@ private:
 
     bool IsPinching() const;
     void Zoom();
+    void NotePinch(float spread);
     void ZoomAbout(engine::Vec2 screenPoint, float amount);
     void FollowPress();
     void FollowHeldPointer(engine::Vec2 pointer);
@@ -70,6 +73,9 @@ private:
     engine::Vec2 _velocity{0, 0};
     bool _pointerDown = false;
     bool _isDragging = false;
+    /// How much further apart two fingers are than when the second came down.
+    float _pinchSpread = 0;
+    bool _hasPinched = false;
 };
 
 }  // namespace mimsy

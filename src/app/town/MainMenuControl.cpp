@@ -55,8 +55,9 @@ bool MainMenuControl::IsDay() const {
 }
 
 void MainMenuControl::OnLateUpdate() {
-    // The map moves with the finger, so a pan that began on a building ends on it too, and is no tap.
-    if (_cameraControl && !_isEntering) EnableBuildings(!_cameraControl->IsDragging());
+    // The map moves with the finger, so a pan or a pinch that began on a building ends on it too, and is no tap.
+    if (!_cameraControl || _isEntering) return;
+    EnableBuildings(!_cameraControl->IsDragging() && !_cameraControl->HasPinched());
 }
 
 void MainMenuControl::EnableBuildings(bool enabled) {

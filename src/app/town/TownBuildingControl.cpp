@@ -1,10 +1,20 @@
 #include "app/town/TownBuildingControl.h"
 
+#include <algorithm>
+
 #include "app/town/TownBuildingView.h"
+#include "engine/input/Input.h"
 
 namespace mimsy {
 
 using namespace engine;
+
+namespace {
+
+/// The touch router ends a press when another finger comes down, which on the map is how a pinch begins.
+bool IsAFingerComingDown() { return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0; }
+
+}  // namespace
 
 ENGINE_REGISTER(TownBuildingControl);
 
@@ -23,7 +33,7 @@ void TownBuildingControl::Initialzie(BuildingID id, const Entity& owner, std::fu
 }
 
 void TownBuildingControl::OnPressUp() {
-    if (!_isPressedDown || !_takesClicks) return;
+    if (!_isPressedDown || !_takesClicks || IsAFingerComingDown()) return;
     _view->OnPressUp();
     _onClickCallback.Raise(_id);
 }

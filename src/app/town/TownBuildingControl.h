@@ -1,16 +1,15 @@
 #pragma once
 
 #include "app/save/BuildingID.h"
-#include "app/touch/IPressable.h"
+#include "app/town/TownPressable.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 
 namespace mimsy {
 
 class TownBuildingView;
 
 /// A building on the town map that can be tapped. It needs a collider on its object.
-class TownBuildingControl : public engine::Component, public IPressableDown, public IPressableUp {
+class TownBuildingControl : public TownPressable, public IPressableUp {
 public:
     static void Describe(engine::Schema<TownBuildingControl>& schema);
 
@@ -22,12 +21,6 @@ public:
     void OnPressDown() override { _isPressedDown = true; }
     void OnPressUp() override;
     bool RaycastTarget() const override { return _raycastTarget; }
-    GlobalInputLayer GlobalGroup() const override { return GlobalInputLayer::Global; }
-    int LayerDepth() const override { return 0; }
-    int LayoutOrder() const override { return 0; }
-    float YPosition() const override { return GetObject().Position().y; }
-    engine::Ref<engine::Object> SelfGameObject() const override { return &GetObject(); }
-    std::vector<engine::Ref<IPressable>> ContainedPressables() const override { return {}; }
 
 private:
     engine::Ref<engine::Object> _centerPoint;

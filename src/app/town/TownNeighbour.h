@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/touch/IPressable.h"
-#include "engine/scene/Component.h"
+#include "app/town/TownPressable.h"
 
 namespace engine {
 class AudioClip;
@@ -11,18 +10,11 @@ namespace mimsy {
 
 /// One of the cast standing in the town, who answers a touch with a jump and a call. It needs a skeleton and a collider
 /// on its object.
-class TownNeighbour : public engine::Component, public IPressableDown {
+class TownNeighbour : public TownPressable {
 public:
     static void Describe(engine::Schema<TownNeighbour>& schema);
 
     void OnPressDown() override;
-    bool RaycastTarget() const override { return true; }
-    GlobalInputLayer GlobalGroup() const override { return GlobalInputLayer::Global; }
-    int LayerDepth() const override { return 0; }
-    int LayoutOrder() const override { return 0; }
-    float YPosition() const override { return GetObject().Position().y; }
-    engine::Ref<engine::Object> SelfGameObject() const override { return &GetObject(); }
-    std::vector<engine::Ref<IPressable>> ContainedPressables() const override { return {}; }
 
 private:
     /// Taken in turn.

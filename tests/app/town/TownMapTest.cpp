@@ -44,6 +44,27 @@ TEST_F(TownMap, NeitherAPanNorTheSupermarketLeavesOrLocksIt) {
     EXPECT_TRUE(WaitForScene(scenes::kHub));
 }
 
+TEST_F(TownMap, APinchOnBuildingsOnlyZoomsButATapBesideARestingThumbCounts) {
+    VisitTown(kSpringNoon);
+    const float sizeBefore = Camera::Main()->HalfHeight();
+    const Vec2 home = PixelOf(*Find("Buildings/Home"));
+    const Vec2 arcade = PixelOf(*Find("Buildings/Arcade"));
+    Press(home);
+    player->Down(1, arcade);
+    Step();
+    player->Move(1, arcade + (arcade - home) * (30 / Distance(arcade, home)));
+    Step();
+    player->Up(1);
+    Wait(1);
+    EXPECT_LT(Camera::Main()->HalfHeight(), sizeBefore);
+    ASSERT_FALSE(SceneControl::Instance()->IsLoading());
+
+    player->Down(1, PixelOf(*Find("Buildings/Arcade")));
+    Step(3);
+    player->Up(1);
+    EXPECT_TRUE(WaitForScene(scenes::kHub));
+}
+
 TEST_F(TownMap, DayRunsFromItsStartHourToNightsEvenAcrossMidnight) {
     const struct {
         int dayStart, nightStart, hour;
