@@ -1,7 +1,7 @@
 #include "WickFramework/characters/InGameCharacterBase.h"
 
 #include "WickFramework/effects/FXCoreManager.h"
-#include "engine/core/Random.h"
+#include "WickFramework/utilities/RandomExtensions.h"
 #include "engine/skeleton/Puppet.h"
 
 namespace wick {
@@ -9,12 +9,6 @@ namespace wick {
 using namespace engine;
 
 ENGINE_REGISTER(InGameCharacterBase);
-
-namespace {
-
-const std::string& AnyOf(const std::vector<std::string>& pool) { return pool[Random::Index(pool.size())]; }
-
-}  // namespace
 
 void InGameCharacterBase::Describe(Schema<InGameCharacterBase>& schema) {
     using Self = InGameCharacterBase;
@@ -66,7 +60,7 @@ void InGameCharacterBase::UnLinkFXManger() {
 void InGameCharacterBase::StartWinAnimation(float forcedTimeExposition) {
     if (_winAnimations.empty()) return;
     _animating = true;
-    _animationCoroutine.Restart(*this, StartAnimation(AnyOf(_winAnimations), false, forcedTimeExposition));
+    _animationCoroutine.Restart(*this, StartAnimation(GetRandom(_winAnimations), false, forcedTimeExposition));
 }
 
 void InGameCharacterBase::PlayAnimation(std::string animation, bool loop) {
@@ -77,7 +71,7 @@ void InGameCharacterBase::OnTouch() {
     if (!_touchEnabled || _touchAnimations.empty()) return;
     const std::string interrupted = CurrentAnimation();
     if (std::ranges::find(_idleAnimations, interrupted) == _idleAnimations.end()) return;
-    SetAnimation(AnyOf(_touchAnimations));
+    SetAnimation(GetRandom(_touchAnimations));
     AddAnimation(interrupted);
 }
 
@@ -88,7 +82,7 @@ void InGameCharacterBase::StartOneOf(const Pool& pool, bool force, bool loop) {
     const bool isBusy = _animating && _animationCoroutine.IsRunning();
     if (pool.empty() || !GetObject().IsActive() || (isBusy && !force)) return;
     _animating = true;
-    _animationCoroutine.Restart(*this, StartAnimation(AnyOf(pool), loop));
+    _animationCoroutine.Restart(*this, StartAnimation(GetRandom(pool), loop));
 }
 
 Routine InGameCharacterBase::StartAnimation(std::string animation, bool loop, float exposition) {

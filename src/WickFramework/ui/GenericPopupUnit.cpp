@@ -2,6 +2,7 @@
 
 #include "WickFramework/ui/ButtonControl.h"
 #include "WickFramework/ui/PopupControl.h"
+#include "WickFramework/utilities/CodeExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
@@ -42,9 +43,7 @@ void GenericPopupUnit::AddButton(const Entity& owner, const PopupButtonData& dat
     button->SetText(data.Text);
 }
 
-void GenericPopupUnit::ClearInstancedButtons() {
-    for (const Ref<Object>& button : _buttonTransform->Children()) button->Destroy();
-}
+void GenericPopupUnit::ClearInstancedButtons() { DestroyChildren(*_buttonTransform); }
 
 Ref<ButtonControl> GenericPopupUnit::GetButtonPrefab(PopupButtonType type) const {
     for (const PopupButtonPrefabEntry& entry : _buttonPrefabs) {

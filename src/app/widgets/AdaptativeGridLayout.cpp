@@ -1,5 +1,6 @@
 #include "app/widgets/AdaptativeGridLayout.h"
 
+#include "WickFramework/utilities/CodeExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutGroups.h"
 
@@ -38,8 +39,6 @@ Ref<Object> AdaptativeGridLayout::AddRow() {
     return row;
 }
 
-void AdaptativeGridLayout::ClearContent() {
-    for (const Ref<Object>& child : GetObject().Children()) child->Destroy();
-}
+void AdaptativeGridLayout::ClearContent() { wick::DestroyChildren(GetObject()); }
 
 }  // namespace mimsy
