@@ -67,7 +67,10 @@ TEST_F(FirstLaunch, SoundStaysOffAfterARestartAndComesBack) {
     Touch("Settings/Sound");
     EXPECT_LT(Listen(), kInaudible);
 
-    LaunchToTitle();
+    Restart();
+    Boot();
+    EXPECT_LT(Listen(3), kInaudible) << "the splash's jingle";
+    ASSERT_TRUE(WaitForScene(scenes::kTitle));
     EXPECT_LT(Listen(1.5f), kInaudible);
     Touch("Gear");
     EXPECT_EQ(SoundGlyph(), "sound_off");

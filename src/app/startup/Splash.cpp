@@ -2,6 +2,7 @@
 
 #include "WickFramework/utilities/CoroutineUtils.h"
 #include "app/audio/AudioManager.h"
+#include "app/save/UserInfo.h"
 #include "app/scenes/SceneControl.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/skeleton/Puppet.h"
@@ -35,7 +36,8 @@ Routine Splash::Play() {
     _skeleton->Queue(0, "idle", false, -kIdleLead);
     _foreground->SetTint(Color::White());
     _panel->SetActive(true);
-    AudioManager::Get()->PlaySound(_jingle);
+    // No settings menu has applied the saved sound switch yet.
+    if (UserInfo::Instance().GameSettings().SoundOn()) AudioManager::Get()->PlaySound(_jingle);
 
     co_await NextFrame();
     co_await wick::CoroutineUtils::Timer(

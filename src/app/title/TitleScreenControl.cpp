@@ -54,7 +54,10 @@ void TitleScreenControl::ShowPrivacyPolicyPopup() {
 
     _autoInitCoroutine.Stop();
     AudioManager::Get()->StopMusic();
-    wick::PopupControl::Instance()->ShowPrivacyPolicy(*this, [] { wick::PopupControl::Instance()->ClosePopup(); });
+    const Ref<wick::PopupControl> popups = wick::PopupControl::Instance();
+    const Ref<wick::PopupUnitView> popup = popups->ShowPrivacyPolicy(*this, [popups] { popups->ClosePopup(); });
+    // A tap beside the popup closes it too, without confirming.
+    After(*this, Until([popup] { return !popup; }), [] { AudioManager::Get()->ResumeMusic(); });
 }
 
 }  // namespace mimsy

@@ -55,6 +55,17 @@ TEST_F(TitleScreen, ADoubleTapBesideTheGateClosesOnlyTheGate) {
     EXPECT_THAT(Opened(), IsEmpty());
 }
 
+TEST_F(TitleScreen, TheMusicComesBackHoweverThePrivacyPopupIsClosed) {
+    for (const bool confirms : {true, false}) {
+        Touch("Privacy");
+        Listen(4);  // Lets the spoken title and the popup's own sound end.
+        EXPECT_LT(Listen(), kInaudible);
+        Tap(confirms ? PixelOf(*Find("Confirm")) : Vec2(20, 400));
+        Wait(2);
+        EXPECT_GT(Listen(), kAudible);
+    }
+}
+
 TEST_F(TitleScreen, TheFanOpensAsWideAfterBeingEnabledAgain) {
     Touch("Gear");
     const Vec2 open = PixelOf(*Find("Settings/Sound"));
