@@ -79,6 +79,7 @@ public:
 
     Vec2 CellSize() const { return _cell; }
     void SetCellSize(Vec2 size);
+    Vec2 Spacing() const { return _spacing; }
     /// 0 for as many as fit.
     void SetColumns(int columns);
 

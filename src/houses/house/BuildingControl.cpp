@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ads/IInterstitialPacing.h"
+#include "app/ads/AdsManagerMimsy.h"
 #include "app/catalogue/ItemManager.h"
 #include "app/catalogue/MergeMatrix.h"
 #include "app/save/UserInfo.h"
@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/scene/Scenes.h"
 #include "houses/house/BuildingView.h"
 #include "houses/house/CameraScrollController.h"
 #include "houses/rooms/RoomController.h"
@@ -58,7 +57,7 @@ engine::Routine BuildingControl::StartHouse() {
     _view->Initialize(*this);
     InitializeRooms();
     LoadCharacterFromPersistency();
-    _adPacing = engine::Scenes::FindFirst<IInterstitialPacing>();
+    _adPacing = AdsManagerMimsy::InstanceAsMimsy();
     _delayedAdsActivation = engine::After(*this, engine::Seconds(_initialAdDelay), [this] { _isAdActive = true; });
     _hasStarted = true;
 }
@@ -81,7 +80,7 @@ bool BuildingControl::IsReady() const {
 }
 
 void BuildingControl::OnUpdate() {
-    if (_adPacing && _adPacing->HouseAdReady() && _isAdActive) _adPacing->PlayInterstitial(MimsyAdType::HOUSE, {});
+    if (_adPacing && _adPacing->HouseAdReady() && _isAdActive) _adPacing->PlayInterstitial(MimsyAdType::HOUSE, *this);
 }
 
 void BuildingControl::OnClickBack() {

@@ -16,12 +16,12 @@ class Light;
 
 namespace mimsy {
 
+class AdsManagerMimsy;
 class ActionEvent;
 class BuildingView;
 class CameraScrollController;
 class HousePersistencyData;
 class IActionListener;
-class IInterstitialPacing;
 class ItemModelData;
 class ItemsLayoutModelData;
 class ItemView;
@@ -143,7 +143,7 @@ private:
     BuildingModel _model;
     ItemIndex _index;
     bool _hasStarted = false;
-    Ref<IInterstitialPacing> _adPacing;
+    Ref<AdsManagerMimsy> _adPacing;
     bool _isAdActive = false;
     engine::RoutineHandle _delayedAdsActivation;
     engine::RoutineHandle _characterRestore;

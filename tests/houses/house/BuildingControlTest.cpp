@@ -1,4 +1,4 @@
-#include "app/ads/IInterstitialPacing.h"
+#include "app/ads/AdsManagerMimsy.h"
 #include "app/catalogue/MergeMatrix.h"
 #include "app/save/HousePersistencyData.h"
 #include "app/widgets/ButtonRender.h"
@@ -43,14 +43,6 @@ struct BareMenu : Component, ICharacterMenu {
     bool isOpen = false;
 };
 ENGINE_REGISTER(BareMenu);
-
-struct EagerPacing : Component, IInterstitialPacing {
-    bool HouseAdReady() override { return true; }
-    void PlayInterstitial(MimsyAdType /*type*/, std::function<void()> /*onSuccess*/) override { ++requests; }
-
-    int requests = 0;
-};
-ENGINE_REGISTER(EagerPacing);
 
 class BuildingControlTest : public HouseTest {
 protected:
@@ -179,15 +171,12 @@ TEST_F(BuildingControlTest, TheScenesCharactersAreSavedOnceAndThenGiveWayToTheSa
 }
 
 TEST_F(BuildingControlTest, AsksForNoInterstitialAtFirst) {
-    // Made before the game's own services, so that the house finds this one.
-    const auto pacing = Spawn("EagerPacing: {}")->GetComponent<EagerPacing>();
-    Scenes::KeepAcrossLoads(pacing->GetObject());
     EnterHouse();
     Time::SetScale(60);
     Step(25);
-    EXPECT_EQ(pacing->requests, 0);
+    EXPECT_TRUE(AdsManagerMimsy::InstanceAsMimsy()->HouseAdReady());
     Step(8);
-    EXPECT_GT(pacing->requests, 0);
+    EXPECT_FALSE(AdsManagerMimsy::InstanceAsMimsy()->HouseAdReady());
 }
 
 }  // namespace
