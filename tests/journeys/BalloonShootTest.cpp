@@ -48,11 +48,11 @@ protected:
     }
 
     /// One that hangs still and counts for nothing.
-    Ref<BalloonControl> HangBalloon(Vec2 position, int health = 1) {
+    Ref<BalloonControl> HangBalloon(Vec2 position, int health = 1, BalloonType type = BalloonType::NORMAL) {
         const auto balloon = Spawn("extends: minigames/balloon_shoot/balloon")->GetComponent<BalloonControl>();
         balloon->GetObject().SetPosition(position);
         const auto ignore = [](const SharedBalloon&) {};
-        balloon->Initialize(std::make_shared<BalloonModel>(1e6f, health, 1, BalloonType::NORMAL), ignore, ignore);
+        balloon->Initialize(std::make_shared<BalloonModel>(1e6f, health, 1, type), ignore, ignore);
         return balloon;
     }
 };
@@ -124,6 +124,25 @@ TEST_F(BalloonShootTest, BalloonsThatGetAwayLeaveOutOfSightAndScoreNothing) {
     EXPECT_GT(height, Camera::kTallHalfHeight + 1);
     EXPECT_THAT(Model().ActiveBalloons(), testing::Not(testing::Contains(first)));
     EXPECT_EQ(Model().Score(), 0);
+}
+
+TEST_F(BalloonShootTest, ABombBurstsAndCostsPointsDownToNothing) {
+    JumpIntoGame(kGame);
+    PressPlay();
+    const Ref<BalloonControl> bomb = HangBalloon(Pouch() + Vec2(0, 6.5f), /*health=*/1, BalloonType::BOMB);
+    ShootAt(Pouch() + Vec2(0, 7));
+    EXPECT_FALSE(bomb);
+
+    // No wave brings one, so it takes the place of a balloon that the model knows.
+    BalloonShootModel model;
+    const SharedBalloon balloon = model.SpawnBalloon().front();
+    *balloon = *model.CreateBalloon(BalloonType::BOMB);
+    model.AddScore(150);
+    for (const int score : {50, 0}) {
+        model.OnBalloonPopped(balloon);
+        EXPECT_EQ(model.Score(), score);
+    }
+    EXPECT_EQ(model.BombPops(), 2);
 }
 
 TEST_F(BalloonShootTest, WavesFillTheSkyToEightOfWhichTwoAtMostAreSpecial) {

@@ -1,8 +1,11 @@
 #include "app/tips/HandView.h"
 #include "engine/physics/Body.h"
 #include "engine/skeleton/Puppet.h"
+#include "engine/ui/Text.h"
 #include "minigames/camel_race/Ball_Control.h"
 #include "minigames/camel_race/CamelRaceControl.h"
+#include "minigames/camel_race/CamelScoreMission.h"
+#include "minigames/camel_race/CounterRender.h"
 #include "support/ArcadeTest.h"
 
 using namespace engine;
@@ -173,6 +176,26 @@ TEST_F(CamelRaceTest, IsGradedByTheLead) {
         EXPECT_TRUE(model.CheckWinCondition());
         model.EndGame();
         EXPECT_EQ(model.Result(), grade) << player << " to " << rival;
+    }
+}
+
+TEST_F(CamelRaceTest, AMissionCountsTheRacesThatReachItsScore) {
+    AddContent("test/mission", "{class: CamelScoreMission, missionName: test, goalScore: 200}");
+    const auto mission = Assets::Load<CamelScoreMission>("test/mission");
+    CamelRaceModel model;
+    model.InitializeGame();
+    for (const bool isReached : {false, true}) {
+        model.OnScoreBall(ScoreHole_Control::Type::BLUE);
+        model.RivalScore();
+        EXPECT_EQ(mission->CheckProgress(model), isReached);
+    }
+}
+
+TEST_F(CamelRaceTest, ACounterPadsItsNumberWhenAsked) {
+    const auto counter = Spawn("{Canvas: {}, CounterRender: {numberText: Number}, children: {Number: {Text: {}}}}");
+    for (const auto& [format, shown] : {std::pair("", "42"), {"04", "0042"}}) {
+        counter->GetComponent<CounterRender>()->UpdateNumber(42, format);
+        EXPECT_EQ(Find<Text>()->GetText(), shown);
     }
 }
 

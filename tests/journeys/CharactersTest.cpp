@@ -1,12 +1,15 @@
 #include <set>
 
+#include "app/catalogue/ItemManager.h"
 #include "app/save/HousePersistencyData.h"
 #include "characters/persistence/CharacterSkinHandler.h"
 #include "characters/seating/CharacterActivityZone.h"
 #include "drive/Masher.h"
 #include "engine/render/Camera.h"
+#include "houses/drawer/ItemUIBin.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ViewInputHandler.h"
 #include "support/CharacterTest.h"
 
@@ -256,6 +259,57 @@ TEST_F(CharactersTest, AHeldItemIsBackOnItsTableAtTheNextVisitThoughTheTableMove
     ComeBack();
     ASSERT_TRUE(TheItem("apple"));
     EXPECT_EQ(TheItem("apple")->GetObject().Parent(), &TheItem("test_table")->GetObject());
+}
+
+TEST_F(CharactersTest, ASitterWhoseSeatIsBinnedLeavesTheSaveWithWhatItHolds) {
+    EnterHouse();
+    const Item chair = Place("chair", {1, -2});
+    const Character hopsy = MoveIn(HOPSY, {-3, -2.5f});
+    Give(hopsy, Place("apple", {4, -3}));
+    Seat(hopsy, chair);
+    ASSERT_TRUE(SeatOf(hopsy) && hopsy->HasAttachedItem());
+
+    Tap(*Find("Hud/EditButton"));
+    Wait(1);
+    Press(drive::WorldToPixel(GripOf(*chair)));
+    Glide(drive::WorldToPixel({-2, 0}));
+    Wait(1);
+    Glide(PixelOf(*Find<ItemUIBin>()));
+    Release();
+    Step(2);
+    ASSERT_FALSE(chair);
+    ExpectHouseInOrder();
+
+    ComeBack();
+    EXPECT_FALSE(The(HOPSY));
+    EXPECT_THAT(Records(), testing::IsEmpty());
+}
+
+TEST_F(CharactersTest, EveryPropButTheContainersCanBeHeld) {
+    EnterHouse();
+    const Character mimsy = MoveIn(MIMSY, {-3, -2.5f});
+    for (const auto& kind : ItemManager::Instance()->ItemModels()) {
+        if (kind->ID.starts_with("test_")) continue;
+        const Item item = Place(kind->ID, {2, -2.5f});
+        if (item->IsProp() && !item->GetComponent<ItemStorageHandler>()) {
+            Give(mimsy, item);
+            EXPECT_TRUE(Holds(mimsy, item)) << kind->ID;
+        }
+        item->GetObject().Destroy();
+        Step();
+    }
+}
+
+TEST_F(CharactersTest, ABalloonThatIsPushedOutOfTheHandFloatsUpAgain) {
+    EnterHouse();
+    const Character mimsy = MoveIn(MIMSY, {-3, -2.5f});
+    const Item balloon = Place("balloon", {2, 0});
+    Give(mimsy, balloon);
+    ASSERT_TRUE(Holds(mimsy, balloon));
+    Give(mimsy, Place("apple", {2, -3}));
+    Wait(8);
+    EXPECT_GT(PlaceOf(balloon).y, 0);
+    ExpectHouseInOrder();
 }
 
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "drive/Masher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -262,6 +264,23 @@ TEST_F(CookingTest, ThreeWildFingersLeaveEveryApplianceInWorkingOrder) {
     ComeBack();
     EXPECT_EQ(Records().size(), saved);
     ExpectHouseInOrder();
+}
+
+TEST_F(CookingTest, EveryApplianceStandsInSomeHomeWithAnIngredientInTheSameRoom) {
+    std::set<std::string> ready;
+    for (const char* scene : {"03.0 User House", "03.1 Custardo House", "03.2 Mimsy House", "03.3 Vexie House"}) {
+        Restart();
+        EnterHouse(scene);
+        for (const auto& cook : Scenes::FindAll<Cook>()) {
+            const Item standing = cook->GetComponent<ItemView>();
+            const auto isAtHand = [&](const Item& item) {
+                return item->CurrentRoom() == standing->CurrentRoom() &&
+                       cook->Combinations().Contains(item->ItemModelData());
+            };
+            if (std::ranges::any_of(Scenes::FindAll<ItemView>(), isAtHand)) ready.insert(standing->ItemModelData()->ID);
+        }
+    }
+    EXPECT_THAT(ready, testing::IsSupersetOf(kAppliances));
 }
 
 class RecipesTest : public CookingTest, public testing::WithParamInterface<const char*> {};

@@ -1,4 +1,5 @@
 #include "app/tips/HandView.h"
+#include "engine/animator/Animator.h"
 #include "engine/skeleton/Puppet.h"
 #include "engine/ui/Button.h"
 #include "minigames/tictactoe/TictactoeButtonRender.h"
@@ -116,6 +117,20 @@ TEST_F(TictactoeTest, OnlyAFreeCellInTheChildsTurnIsTakenAndAHintComesAfterAWait
     EXPECT_FALSE(Find<HandView>());
     Wait(2.1f);
     EXPECT_TRUE(HandIsAt(Model().GetBestMove())) << "the refused tap did not put the hint off";
+}
+
+TEST_F(TictactoeTest, TheCellsCanAppearFromTheMiddleOutwards) {
+    JumpIntoGame(kGame);
+    Game().View().StartRoutine(Game().View().ActivateButtonsWithDelay());
+    for (const std::vector<int>& wave : {std::vector{4}, {1, 3, 5, 7}, {0, 2, 6, 8}}) {
+        Wait(0.2f);
+        std::vector<int> appearing;
+        for (int cell = 0; cell < TictactoeModel::kCellCount; ++cell) {
+            if (Cell(cell).GetComponent<Animator>()->StateName() == "Create") appearing.push_back(cell);
+        }
+        EXPECT_EQ(appearing, wave);
+        Wait(0.7f);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "houses/persistence/ItemRecords.h"
 
+#include <utility>
+
 #include "app/save/HousePersistencyData.h"
 #include "app/save/UserInfo.h"
 #include "houses/house/BuildingControl.h"
@@ -17,7 +19,7 @@ using engine::Ref;
 struct Load {
     /// A container comes before its contents.
     std::vector<Ref<ItemView>> items;
-    /// What they hold is part of their own records.
+    /// What they hold is not among the items: it keeps the record of where it last lay.
     std::vector<Ref<IHouseCharacter>> riders;
 };
 
@@ -86,7 +88,12 @@ void FileWithContents(ItemView& item, int roomID, bool save) {
 }
 
 void RemoveWithContents(ItemView& item, bool save) {
-    for (const auto& each : LoadOf(item).items) each->PersistenceHandler()->RemoveItem(false);
+    Load load = LoadOf(item);
+    for (const auto& rider : std::exchange(load.riders, {})) {
+        item.GetBuildingController()->Record().RemoveCharacter(rider->CharacterType());
+        CollectBelow(rider.As<engine::Component>()->GetObject(), load);
+    }
+    for (const auto& each : load.items) each->PersistenceHandler()->RemoveItem(false);
     if (save) UserInfo::SaveUserData();
 }
 
