@@ -2,6 +2,7 @@
 #include "app/scenes/SceneControl.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -202,6 +203,9 @@ TEST_F(GameFrameworkTest, TheCameraComesBackToItsFitAndItsPlace) {
         EXPECT_EQ(view.GetObject().Position(), Vec3(0));
         view.ResetZoom();
         EXPECT_NEAR(view.Camera()->HalfHeight(), halfHeight, 0.001f);
+
+        Screen::SetPixels({600, 600});
+        EXPECT_NEAR(view.Camera()->HalfHeight(), Camera::kTallHalfHeight, 0.001f) << "after resizing the window";
     }
 }
 

@@ -29,7 +29,8 @@ void Camera_View::Move(Vec2 worldPosition, float duration, std::function<void()>
 
 void Camera_View::Zoom(float finalValue, float duration, Curve curve, std::optional<float> initialValue) {
     ResetZoom();
-    _zoom.Restart(*this, Zooming(initialValue.value_or(_originalSize), finalValue, duration, std::move(curve)));
+    _zoom.Restart(
+        *this, Zooming(initialValue.value_or(_cameraComponent->HalfHeight()), finalValue, duration, std::move(curve)));
 }
 
 Routine Camera_View::Zooming(float from, float to, float duration, Curve curve) {
@@ -42,12 +43,21 @@ Routine Camera_View::Zooming(float from, float to, float duration, Curve curve) 
 
 void Camera_View::ResetZoom() {
     _zoom.Stop();
-    _cameraComponent->SetHalfHeight(_originalSize);
+    if (_originalSize) {
+        _cameraComponent->SetHalfHeight(*_originalSize);
+    } else {
+        _cameraComponent->FitToScreen();
+    }
 }
 
 void Camera_View::ChangeOrtographicSize(float size) {
     _originalSize = size;
     _cameraComponent->SetHalfHeight(size);
+}
+
+void Camera_View::FitToScreen() {
+    _originalSize.reset();
+    ResetZoom();
 }
 
 void Camera_View::Shake(float magnitude, std::optional<float> duration) {

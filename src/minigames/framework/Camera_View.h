@@ -22,6 +22,8 @@ public:
     void ResetZoom();
     /// Sets the half-height, and makes it the resting one.
     void ChangeOrtographicSize(float size);
+    /// Rests at the half-height that suits the screen, also after the window has been resized.
+    void FitToScreen();
 
     /// By up to `magnitude` world units each way. Without a duration it lasts until ResetShake.
     void Shake(float magnitude, std::optional<float> duration = {});
@@ -36,7 +38,8 @@ private:
     engine::Routine Shaking(float magnitude, std::optional<float> duration);
 
     engine::Ref<engine::Camera> _cameraComponent;
-    float _originalSize = 0;
+    /// None while it rests fitted to the screen.
+    std::optional<float> _originalSize;
     engine::Vec3 _originalPosition;
     engine::RoutineSlot _zoom;
     engine::RoutineSlot _shake;

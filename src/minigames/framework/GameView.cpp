@@ -5,7 +5,6 @@
 #include "app/scenes/SceneControl.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "minigames/framework/CameraFit.h"
 #include "minigames/framework/Camera_View.h"
 #include "minigames/framework/GlobalGameConfig.h"
 #include "minigames/framework/MessagePopUpFX.h"
@@ -37,7 +36,7 @@ void GameView::OnValidate() {
 void GameView::Initialize(Ref<Canvas> canvas, Ref<Camera_View> cameraView) {
     _canvas = canvas;
     _cameraView = cameraView;
-    _cameraView->ChangeOrtographicSize(FittedHalfHeight(Screen::Aspect()));
+    _cameraView->FitToScreen();
 }
 
 void GameView::ShowStartAnimation(Completion onCompleteAnimation) {

@@ -4,10 +4,9 @@
 #include "app/audio/AudioManager.h"
 #include "app/cast/CharacterSO.h"
 #include "app/scenes/SceneControl.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "minigames/framework/CameraFit.h"
 #include "minigames/framework/GameCatalogue.h"
 #include "minigames/framework/GameManager.h"
 #include "minigames/hub/ArcadeGamesCharacterButton.h"
@@ -41,7 +40,7 @@ void ArcadeGamesScreenController::Describe(Schema<ArcadeGamesScreenController>& 
 }
 
 void ArcadeGamesScreenController::OnCreate() {
-    Camera::Main()->SetHalfHeight(FittedHalfHeight(Screen::Aspect()));
+    Camera::Main()->FitToScreen();
     _roulette->GetObject().SetActive(false);
     AudioManager::Get()->StopEverything();
     AudioManager::Get()->PlayMusic(_music);
