@@ -72,6 +72,22 @@ TEST_F(HubTest, TheRouletteIgnoresPressesAndLoadsWhatItShowsLast) {
     EXPECT_EQ(GameManager::gameData->RouletteArtwork(), shown);
 }
 
+TEST_F(HubTest, NothingElseLoadsOnceAGameIsChosen) {
+    EnterHub();
+    ChooseCharacter("Mimsy");
+    Wait(0.3f);
+    const std::vector<Vec2> others{PixelOf(*Tiles().at(1)), PixelOf(*Find("Town")), PixelOf(*Find("Lucky"))};
+    Tap(*Tiles().at(0));
+    Step();
+    const Ref<GameSO> chosen = GameManager::gameData;
+    ASSERT_TRUE(chosen);
+    for (const Vec2& other : others) Tap(other);
+    WaitForPlay();
+    Wait(3);
+    ASSERT_TRUE(Find<GameControlBase>());
+    EXPECT_EQ(Find<GameControlBase>()->GameData(), chosen);
+}
+
 TEST_F(HubTest, TheGameSceneWithoutAGameLeadsToTheSelector) {
     Boot();
     player->Open(scenes::kMinigame);

@@ -42,9 +42,7 @@ void CharacterActionsListener::ProcessCharacterActionEvent(const EventRef& actio
     // Hidden behind a door or on its way into the panel, it would make off with the item.
     const bool canTake = GetObject().IsActive() && !IsBeingDestroyed();
     if (const auto item = other.GetComponent<ItemView>(); item && action.AttachToBone) {
-        // The same drop may have reached a trash can first.
-        const bool isTaken = item->IsBeingDestroyed() || item->DropHandler()->BehaviourDisabled();
-        if (!canTake || isTaken) return;
+        if (!canTake || item->DropHandler()->IsTaken()) return;
         if (!TryTake(action, *item)) return OnFailAction(*item);
     }
     if (action.TriggerAnimation && !action.Animation.empty()) {

@@ -44,11 +44,7 @@ void TossToFloor(ItemView& item, float feetY) {
 }
 
 void OnCompleteDropAnimation(ItemView& item) {
-    const auto handler = item.DropHandler();
-    if (!handler) return;
-    handler->OnBeginDrag();
-    handler->CheckPlacement();
-    handler->OnDrop();
+    if (const auto handler = item.DropHandler()) handler->PutDownAfresh();
 }
 
 }  // namespace mimsy

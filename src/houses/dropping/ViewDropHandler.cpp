@@ -88,6 +88,12 @@ void ViewDropHandler::OnBeginDrag() {
     _dropStrategy->OnBeginDrag();
 }
 
+void ViewDropHandler::PutDownAfresh() {
+    OnBeginDrag();
+    CheckPlacement();
+    OnDrop();
+}
+
 void ViewDropHandler::CheckPlacement() {
     const Vec2 origin = Vec2(GetObject().Position()) + Vec2(0, kRaycastHeightOffset);
     _canBePlaced = _dropStrategy->FindPossiblePlacements(physics::CastRayAll(origin, kDown));

@@ -29,12 +29,14 @@ public:
 
     static void Describe(engine::Schema<ViewDropHandler>& schema);
 
-    // The steps of a drag. Calling OnBeginDrag, CheckPlacement and OnDrop in turn puts a view down from where it is.
+    // The steps of a drag.
 
     virtual void OnBeginDrag();
     virtual void CheckPlacement();
     virtual void OnEndDrag() {}
     virtual void OnDrop();
+    /// Puts the view down from where it is, as if a finger had lifted it and let go.
+    void PutDownAfresh();
 
     // What the strategy reports.
 
@@ -57,6 +59,8 @@ public:
     /// While set, OnDrop does nothing. The next drag clears it.
     bool BehaviourDisabled() const { return _behaviourDisabled; }
     void SetBehaviourDisabled(bool disabled) { _behaviourDisabled = disabled; }
+    /// One drop can reach several receivers, such as a bin, an appliance and a character. The first one has it.
+    bool IsTaken() const { return IsBeingDestroyed() || _behaviourDisabled; }
     /// As of the last CheckPlacement.
     bool CanBePlaced() const { return _canBePlaced; }
     /// Where the drag began, and then each place that the strategy accepted.

@@ -121,7 +121,7 @@ Ref<MergeHandler> MergeHandler::CandidateOf(const Ref<Collider>& collider) const
 }
 
 bool MergeHandler::IsFree() const {
-    if (!_itemView || IsBeingDestroyed() || _dropHandler->BehaviourDisabled()) return false;
+    if (!_itemView || _dropHandler->IsTaken()) return false;
     const auto input = _itemView->InputHandler();
     return input->InputEnabled() && !input->IsDragging();
 }
@@ -192,9 +192,7 @@ Routine MergeHandler::CallOff() {
     if (const auto partner = std::exchange(_partner, nullptr)) partner->GrowBack();
     GrowBack();
     co_await _scaling;
-    _dropHandler->OnBeginDrag();
-    _dropHandler->CheckPlacement();
-    _dropHandler->OnDrop();
+    _dropHandler->PutDownAfresh();
 }
 
 void MergeHandler::Shrink() {

@@ -35,6 +35,7 @@ void FreezeSkeletonPhysicsWhenDragging::OnEndDrag() {
 }
 
 void FreezeSkeletonPhysicsWhenDragging::ActivatePhysics(bool value) {
+    if (!_skeleton) return;
     for (const auto& follower : _skeleton->GetComponentsInDescendants<BoneFollower>()) {
         if (follower->Mode() == BoneMode::Drive) follower->SetEnabled(value);
     }

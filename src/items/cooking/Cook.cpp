@@ -24,9 +24,6 @@ Cook::Definition DefinitionOf(const Object& item) {
     return view ? view->ItemModelData() : nullptr;
 }
 
-/// One drop can reach several receivers: a bin beside the appliance, or a character in front of it.
-bool IsTaken(const ItemView& item) { return item.IsBeingDestroyed() || item.DropHandler()->BehaviourDisabled(); }
-
 /// An appliance behind a cupboard's door still listens.
 bool IsShutAway(const ItemView& appliance) {
     const auto storage = appliance.GetItemDropHandler()->CurrentStorageHandler();
@@ -39,13 +36,6 @@ void Consume(ItemView& ingredient) {
     ingredient.DisableDropBehaviour(true);
     ingredient.GetObject().Destroy();
     RemoveWithContents(ingredient);
-}
-
-void PutDownAgain(ItemView& item) {
-    const auto drop = item.GetItemDropHandler();
-    drop->OnBeginDrag();
-    drop->CheckPlacement();
-    drop->OnDrop();
 }
 
 }  // namespace
@@ -95,7 +85,7 @@ void Cook::ACook(Ref<Object> listenerObject) {
     const auto view = listenerObject->GetComponent<ItemView>();
     if (!view) return Log::Warning("❌ [Cook] No se encontró ItemView en el GameObject");
     if (view->IsCooked()) return Log::Warning("❌ [Cook] Infrediente ya cocinado o se esta cocinando");
-    if (!IsTaken(*view) && !IsShutAway(*_itemView)) CookLogic(*view);
+    if (!view->DropHandler()->IsTaken() && !IsShutAway(*_itemView)) CookLogic(*view);
 }
 
 bool Cook::CookLogic(ItemView& broadcasterView) {
@@ -109,7 +99,7 @@ bool Cook::CookLogic(ItemView& broadcasterView) {
     const Definition result = ResultOf(*ingredient);
     if (!result) {
         Log::Info("⚠️ [Cook] No se encontró combinación. Recolocando item");
-        PutDownAgain(broadcasterView);
+        broadcasterView.DropHandler()->PutDownAfresh();
         return false;
     }
     broadcasterView.SetCooked(true);

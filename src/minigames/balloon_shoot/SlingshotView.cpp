@@ -63,9 +63,9 @@ void SlingshotView::PlayShoot() {
     _skeleton->Play(0, _shootAnimation);
 }
 
-void SlingshotView::UpdateLaunchtPos(Vec2 swipe) {
-    LaunchPointBone()->SetPosition(LaunchPoint() - ClampLength(swipe, _maxLaunchDistance));
-}
+void SlingshotView::UpdateLaunchtPos(Vec2 swipe) { LaunchPointBone()->SetPosition(CalcNewPosition(swipe)); }
+
+Vec2 SlingshotView::CalcNewPosition(Vec2 swipe) const { return LaunchPoint() - ClampLength(swipe, _maxLaunchDistance); }
 
 void SlingshotView::CreateTargetFx() {
     Destroy(_currentFeedback);

@@ -31,6 +31,7 @@ public:
     void PlayShoot();
     /// Draws the pouch back, against the direction of the shot.
     void UpdateLaunchtPos(engine::Vec2 swipe);
+    engine::Vec2 CalcNewPosition(engine::Vec2 swipe) const;
 
     void CreateTargetFx();
     /// These two ease towards the destination, a little each frame.

@@ -35,7 +35,7 @@ void MemoryControl::OnClickCard(int index) {
 
     HideMismatch();
     const bool isPair = _model.OnClickCard(index);
-    _view->Card(index).Flip(true);
+    _view->FlipCard(index, true);
 
     if (_model.State() == MemoryModel::GameState::ONE_FLIPPED) {
         HintAtSiblingOf(index);
@@ -55,10 +55,10 @@ Routine MemoryControl::CelebratePair(TwoCards cards) {
     if (_handView) HandManager::Get()->DestroyHand();
     const float progress = static_cast<float>(_model.FoundPairCount()) / static_cast<float>(_model.PairCount());
     _progressBar->UpdateValue(progress, kBarSeconds, true);
-    for (const int card : cards) _view->Card(card).PlaySkeletonAnimation("Common/win", false);
+    for (const int card : cards) _view->PlayCardAnimation(card, "Common/win", false);
 
     co_await Seconds(kSecondsBeforeCheer);
-    for (const int card : cards) _view->Card(card).Find();
+    for (const int card : cards) _view->FindCard(card);
 }
 
 Routine MemoryControl::ShowMismatch(TwoCards cards) {
@@ -69,8 +69,8 @@ Routine MemoryControl::ShowMismatch(TwoCards cards) {
     VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::LOSE,
                                                               VoiceExpressionManager::CharacterID::CUSTARDO);
     for (const int card : cards) {
-        _view->Card(card).PlaySkeletonAnimation("Common/lose", false);
-        _view->Card(card).Shake();
+        _view->PlayCardAnimation(card, "Common/lose", false);
+        _view->ShakeCard(card);
     }
     co_await Seconds(kSecondsBeforeHiding);
     HideMismatch();
@@ -78,7 +78,7 @@ Routine MemoryControl::ShowMismatch(TwoCards cards) {
 
 void MemoryControl::HideMismatch() {
     if (!_mismatch) return;
-    for (const int card : *_mismatch) _view->Card(card).Flip(false);
+    for (const int card : *_mismatch) _view->FlipCard(card, false);
     _mismatch.reset();
     _showingMismatch.Stop();
 }

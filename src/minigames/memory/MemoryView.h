@@ -22,6 +22,13 @@ public:
     MemoryCardView& Card(int index) const { return *_memoryCardsView.at(index); }
     engine::Vec2 GetCardPosition(int index) const { return Card(index).GetObject().Position(); }
 
+    void FlipCard(int index, bool show) const { Card(index).Flip(show); }
+    void PlayCardAnimation(int index, std::string_view animationName, bool loop) const {
+        Card(index).PlaySkeletonAnimation(animationName, loop);
+    }
+    void ShakeCard(int index) const { Card(index).Shake(); }
+    void FindCard(int index) const { Card(index).Find(); }
+
 private:
     engine::Routine AnimationIn();
 
