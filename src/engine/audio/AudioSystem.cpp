@@ -12,10 +12,7 @@ namespace engine {
 
 ENGINE_FACILITY(AudioSystem);
 
-AudioSystem::AudioSystem() {
-    // Finding a sound server can take longer than the whole way to the first picture.
-    if (!RunOptions::Current().headless) _openingSpeakers = std::async(std::launch::async, AudioOutput::OpenSpeakers);
-}
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
     for (const Ref<AudioSource>& source : _sources) {
@@ -32,6 +29,7 @@ Mix AudioSystem::TakeMix() {
 /// Voices start at the end of the frame, so a volume set just after Play is in force from the first sample.
 void AudioSystem::Run(Phase phase) {
     if (phase != Phase::Flush) return;
+    if (!std::exchange(_hasLookedForSpeakers, true)) LookForSpeakers();
     AdoptSpeakers();
     std::erase_if(_sources,
                   [](const Ref<AudioSource>& each) { return !each || !(each->IsPlaying() || each->IsPaused()); });
@@ -48,6 +46,12 @@ void AudioSystem::OnPause(bool paused) {
 
 void AudioSystem::Track(AudioSource& source) {
     if (std::ranges::count(_sources, Ref(&source)) == 0) _sources.emplace_back(&source);
+}
+
+/// Not before the first frame: sound libraries print as they search, which would bury the one line of a failed start.
+void AudioSystem::LookForSpeakers() {
+    // Finding a sound server can take longer than the whole way to the first picture.
+    if (!RunOptions::Current().headless) _openingSpeakers = std::async(std::launch::async, AudioOutput::OpenSpeakers);
 }
 
 void AudioSystem::AdoptSpeakers() {

@@ -30,10 +30,12 @@ private:
     friend class AudioSource;
 
     void Track(AudioSource& source);
+    void LookForSpeakers();
     void AdoptSpeakers();
     void RecordFrame();
 
     std::vector<Ref<AudioSource>> _sources;
+    bool _hasLookedForSpeakers = false;
     std::future<std::unique_ptr<AudioOutput>> _openingSpeakers;
     std::unique_ptr<AudioOutput> _output;
     std::optional<Mix> _recording;

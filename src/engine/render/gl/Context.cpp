@@ -22,6 +22,8 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 std::unique_ptr<Context> Context::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+    // Wayland cannot be there without that folder, and its library would say so on stderr.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     std::unique_ptr<Context> context(new Context);
     context->Open(title, width, height,
                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
