@@ -5,10 +5,12 @@
 #include "app/save/UserInfo.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "houses/dropping/ItemDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/persistence/ItemRecords.h"
 #include "houses/rooms/RoomController.h"
 #include "houses/spawning/ItemGeneratorManager.h"
+#include "houses/storage/Surface.h"
 #include "houses/views/ViewInputHandler.h"
 #include "support/HouseTest.h"
 #include "support/SaveWatcher.h"
@@ -69,6 +71,23 @@ children:
 )");
     }
 
+    /// A toy in water bobs in a rhythm of its own, so its place is the water line that it must stay near.
+    static Vec3 RestingPlace(const ItemView& item) {
+        constexpr float kHighestBob = 0.2f;
+        Vec3 place = item.GetObject().Position();
+        if (const Surface* surface = item.GetItemDropHandler()->CurrentSurface(); surface && surface->IsWater) {
+            EXPECT_NEAR(item.GetObject().LocalPosition().y, surface->yPosition, kHighestBob) << item.Label();
+            place.y = item.GetObject().Parent()->Position().y + surface->yPosition;
+        }
+        return place;
+    }
+
+    std::map<std::string, std::string> SavedPlaces() const {
+        std::map<std::string, std::string> places;
+        for (const auto& record : Records()) places[record->ItemGUID] = Format("{}", record->LocalPosition.ToVector3());
+        return places;
+    }
+
     /// One line for each item: what and where it is, and what it lies in.
     static std::vector<std::string> Arrangement() {
         std::vector<std::string> lines;
@@ -76,7 +95,7 @@ children:
             const Object& body = item->GetObject();
             const Item container = body.Parent()->GetComponent<ItemView>();
             lines.push_back(Format("{} {} in room {} at {} on '{}'", item->ItemModelData()->ID, item->UniqueSceneGUID(),
-                                   item->CurrentRoom(), body.Position(),
+                                   item->CurrentRoom(), RestingPlace(*item),
                                    container ? container->UniqueSceneGUID() : ""));
         }
         std::ranges::sort(lines);
@@ -113,8 +132,11 @@ TEST_F(KeepingAHouse, EveryHouseComesBackAsItWasFirstFound) {
         Restart();
         EnterHouse(scene);
         const auto found = Arrangement();
+        const auto saved = SavedPlaces();
         PullThePlug(scene);
         EXPECT_EQ(Arrangement(), found);
+        Step(20);
+        EXPECT_EQ(SavedPlaces(), saved) << "A visit alone moved something in the save.";
     }
     EXPECT_EQ(Records().size(), 2u);
     EXPECT_EQ(UserInfo::Instance().BuildingPersistency().HousePersistency.size(), 8u);

@@ -1,15 +1,21 @@
+#include <set>
+
 #include "app/catalogue/ItemCategory.h"
 #include "app/catalogue/ItemsLayoutModelData.h"
 #include "app/popups/PopUpRender.h"
 #include "app/save/UserInfo.h"
+#include "app/scenes/SceneNames.h"
 #include "app/tips/HandView.h"
 #include "app/widgets/ButtonRender.h"
 #include "drive/Masher.h"
 #include "engine/core/Screen.h"
+#include "engine/effects/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "houses/drawer/InventoryEntryData.h"
 #include "houses/drawer/InventoryLayoutView.h"
 #include "houses/drawer/ItemUIBin.h"
+#include "houses/rooms/RoomController.h"
 #include "houses/views/ViewInputHandler.h"
 #include "support/DrawerTest.h"
 
@@ -31,7 +37,114 @@ protected:
         Tap(*Find<PopUpRender>()->GetComponentsInDescendants<ButtonRender>().at(button));
         Wait(1.5f);
     }
+
+    /// Rests before it lifts, so that nothing coasts on.
+    void Swipe(Vec2 from, Vec2 by) {
+        Press(from);
+        Glide(from + by);
+        Wait(0.2f);
+        Release();
+        Wait(0.2f);
+    }
+
+    /// Scrolls to the item's tile, pulls it out and lets it go.
+    void Fetch(const std::string& tab, const std::string& id, Vec2 position) {
+        constexpr int kMostSwipes = 20;
+        ShowTab(tab);
+        for (int swipe = 0; swipe < kMostSwipes && !IsWithinReach(*Tile(id)); ++swipe) {
+            Swipe(PixelOf(*Find("Panel/List")), {0, -200});
+        }
+        Pull(*Tile(id));
+        DropAt(position);
+    }
+
+    /// Holds the item at the right edge of the screen until the house has scrolled to it.
+    void CarryAlong(const Item& item, Vec2 position) {
+        PickUp(*item);
+        player->Move(0, {1270, 400});
+        ASSERT_TRUE(WaitUntil([&] { return house->MainCamera()->GetObject().Position().x >= position.x; }));
+        HoldAt(position);
+        LetGo();
+    }
+
+    /// What stands where, and on which walls and floors.
+    std::multiset<std::string> Scenery() const {
+        std::multiset<std::string> lines;
+        for (const Item& item : Scenes::FindAll<ItemView>(Inactive::Include)) {
+            const Item container = ContainerOf(item);
+            lines.insert(Format("{} in room {} at {} in '{}'", item->ItemModelData()->ID, item->CurrentRoom(),
+                                item->GetObject().Position(), container ? container->ItemModelData()->ID : ""));
+        }
+        for (int room = 0; room < BuildingControl::kGardenRoom; ++room) {
+            for (const char* surface : {"BackWall", "Floor"}) {
+                const std::string path = Format("Room{}/{}", room, surface);
+                lines.insert(path + " " + Find(path)->GetComponent<Mesh>()->SharedMaterial()->Picture()->Path());
+            }
+        }
+        return lines;
+    }
 };
+
+TEST_F(UsingTheDrawerTest, AnAfternoonOfFurnishingByTouchAloneIsAllThereAfterARestart) {
+    const auto walkInFromTown = [this] {
+        Boot();
+        Open(scenes::kTown);
+        Wait(1);
+        Tap(*Find("Buildings/Home"));
+        ASSERT_TRUE(WaitForScene("03.0 User House"));
+        house = Find<BuildingControl>();
+        ASSERT_TRUE(WaitUntil([this] { return house->IsReady(); }));
+        Wait(1);
+    };
+    const auto lastPlaced = [](const std::string& id) { return ItemsOf(id).back(); };
+    ASSERT_NO_FATAL_FAILURE(walkInFromTown());
+    const std::size_t atFirst = Records().size();
+
+    Fetch("kitchen", "counter", {-1, -3.2f});
+    const Item cupboard = lastPlaced("counter");
+    TapAt(cupboard, {0.4f, 0.8f});
+    Fetch("fruit", "apple", Vec2(cupboard->GetObject().Position()) + Vec2(0, 0.6f));
+    const Item apple = lastPlaced("apple");
+    ASSERT_EQ(ContainerOf(apple), cupboard);
+    CarryAlong(cupboard, {17, -3.3f});
+    EXPECT_EQ(cupboard->CurrentRoom(), 1);
+    EXPECT_EQ(apple->CurrentRoom(), 1);
+
+    Fetch("pantry", "bread", {13.5f, -3.2f});
+    Fetch("pantry", "cheese", Vec2(lastPlaced("bread")->GetObject().Position()) + Vec2(0, 0.3f));
+    Wait(1);
+    ASSERT_TRUE(TheItem("sandwich"));
+    Carry(*TheItem("sandwich"), {14.5f, -3.2f});
+
+    Fetch("fruit", "lemon", {13.5f, -3.2f});
+    const Item lemon = lastPlaced("lemon");
+    Press(drive::WorldToPixel(GripOf(*lemon)));
+    Glide(PixelOf(*Find<ItemUIBin>()));
+    Release();
+    Step(2);
+    EXPECT_FALSE(lemon);
+    EXPECT_EQ(Records().size(), atFirst + 3) << "the cupboard, the apple and the sandwich";
+
+    ShowTab("wallpapers");
+    const std::string wallpaper = Tiles()[2]->Name();
+    Tap(*Tile(wallpaper));
+    Wait(1);
+    EXPECT_EQ(house->Record().GetSurfaceDataByRoom(1)->WallsMaterialID, wallpaper);
+
+    for (int swipe = 0; swipe < 3; ++swipe) Swipe({700, 716}, {-520, 0});
+    const Item replaced = house->GetRoomByIndex(2)->GetItems().front();
+    ShowTab("layouts");
+    Tap(*Find<InventoryLayoutView>());
+    Answer(1);
+    EXPECT_FALSE(replaced);
+    EXPECT_TRUE(cupboard);
+
+    const auto left = Scenery();
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(walkInFromTown());
+    EXPECT_EQ(Scenery(), left);
+    ExpectHouseInOrder();
+}
 
 TEST_F(UsingTheDrawerTest, WhatIsPulledOutStaysAndWhatIsBinnedIsGone) {
     EnterHouse();
