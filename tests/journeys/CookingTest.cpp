@@ -71,7 +71,10 @@ TEST_F(CookingTest, BreadBecomesToastAtHomeAndNeverComesBack) {
     const Item toast = AwaitDish("toast");
     ASSERT_TRUE(toast);
     EXPECT_TRUE(appliance->InputHandler()->InputEnabled());
+    const auto shadow = Find("toast/Shadow")->GetComponent<SpriteRenderer>();
+    EXPECT_FALSE(shadow->IsEnabled()) << "it floats";
     Carry(*toast, {-1, -2.5f});
+    EXPECT_TRUE(shadow->IsEnabled());
 
     ComeBack();
     EXPECT_TRUE(TheItem("toast"));

@@ -8,6 +8,7 @@
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/rooms/RoomController.h"
+#include "houses/views/DragFeedback.h"
 #include "houses/views/ItemRenderingHandler.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
@@ -81,6 +82,7 @@ void ItemGeneratorManager::GenerateItem(Vec3 position, int roomID, Ref<BuildingC
 void ItemGeneratorManager::CreateMergeAppearanceAnimation(ItemView& item, std::function<void()> onReady) {
     Object& body = item.GetObject();
     item.GetRenderingHandler()->SetDraggingLayer();
+    if (const auto feedback = item.GetComponent<DragFeedback>()) feedback->ShowShadow(false);
 
     const Vec3 fullSize = body.LocalScale();
     body.SetLocalScale(0.0f);

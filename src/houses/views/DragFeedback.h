@@ -15,6 +15,9 @@ class DragFeedback : public engine::Component {
 public:
     static void Describe(engine::Schema<DragFeedback>& schema);
 
+    /// For a view that takes to the air with no finger on it. Its next landing brings the shadow back.
+    void ShowShadow(bool show);
+
 protected:
     void OnCreate() override;
 
@@ -24,7 +27,6 @@ private:
     void LetGo();
     void Land();
     void Reshape(engine::Tween change);
-    void ShowShadow(bool show);
 
     engine::Ref<engine::Object> _picture;
     /// Optional. It shows only while the view stands on something.

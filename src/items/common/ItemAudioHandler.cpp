@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/skeleton/Skeleton.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/views/ViewInputHandler.h"
@@ -41,7 +42,11 @@ void ItemAudioHandler::Describe(Schema<ItemAudioHandler>& schema) {
 
 void ItemAudioHandler::OnCreate() {
     const auto playOn = [this](Event<>& event, const wick::GameAudio& sound) {
-        if (sound.Clip) event.Subscribe(*this, [&sound] { sound.Play(); });
+        if (!sound.Clip) return;
+        // An item that an appliance or a character refuses is dropped twice in one frame.
+        event.Subscribe(*this, [&sound, playedIn = std::int64_t{-1}]() mutable {
+            if (std::exchange(playedIn, Time::Frame()) != Time::Frame()) sound.Play();
+        });
     };
     const auto input = GetComponent<ViewInputHandler>();
     const auto drop = GetComponent<ViewDropHandler>();
