@@ -1,5 +1,6 @@
 #include "engine/render/FramePlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -24,16 +25,46 @@ std::uint32_t AppendBox(DrawList& list, const PixelBox& box) {
     return firstIndex;
 }
 
+/// Whether the stroke is one rectangle of plain, opaque colour over the whole screen.
+bool IsCover(const Stroke& stroke, const DrawList& list) {
+    const bool plain = stroke.texture.get() == &Texture::White() && stroke.paints == Stroke::kPicture &&
+                       stroke.masking == MaskMode::None && stroke.effects == PixelEffects{};
+    if (!plain || stroke.clip != list.screen || stroke.vertexCount != 4 || stroke.indexCount != 6) return false;
+
+    // The centres of the outermost pixels decide, so a rectangle that rounding left a hair short still counts.
+    constexpr float kSlack = 0.25f;
+    const Vec2 low(kSlack), high = Vec2(list.screen.right, list.screen.top) - kSlack;
+    const auto corners = std::span(list.vertices).subspan(stroke.firstVertex, stroke.vertexCount);
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+    return std::max(a.x, d.x) <= low.x && std::max(a.y, b.y) <= low.y && std::min(b.x, c.x) >= high.x &&
+           std::min(c.y, d.y) >= high.y &&
+           std::ranges::all_of(corners, [](const DrawVertex& corner) { return corner.color.a == 255; });
+}
+
+std::size_t CountStrokesBehindCover(const DrawList& list) {
+    for (std::size_t i = list.strokes.size(); i-- > 0;) {
+        if (IsCover(list.strokes[i], list)) return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void FramePlan::Build(DrawList& list, TextureCache& cache) {
     _batches.clear();
+    _strokesBehindCover = CountStrokesBehindCover(list);
     _slots = cache.Place(list);
     MoveCoordinatesToPages(list);
     _hasLocalLight = AddScratch(list, Surface::Light, list.screen,
                                 [](const Stroke& stroke) { return stroke.paints == Stroke::kLight; });
     if (!_hasLocalLight) _batches.clear();
     AddPicture(list);
+}
+
+bool FramePlan::IsCovered(const DrawList& list, std::size_t stroke) const {
+    // Lights, masks and the parts of an outlined figure may still shape what is in front.
+    return stroke < _strokesBehindCover && list.strokes[stroke].paints == Stroke::kPicture &&
+           list.strokes[stroke].figure < 0;
 }
 
 void FramePlan::MoveCoordinatesToPages(DrawList& list) const {
@@ -50,7 +81,7 @@ void FramePlan::AddPicture(DrawList& list) {
     std::vector<bool> outlined(list.figures.size());
     for (std::size_t i = 0; i < list.strokes.size(); ++i) {
         const Stroke& stroke = list.strokes[i];
-        if (stroke.paints != Stroke::kPicture) continue;
+        if (stroke.paints != Stroke::kPicture || IsCovered(list, i)) continue;
         if (stroke.masking != MaskMode::None && stroke.mask != currentMask) {
             currentMask = stroke.mask;
             AddScratch(list, Surface::Mask, list.maskedAreas[currentMask],

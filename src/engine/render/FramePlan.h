@@ -45,6 +45,9 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
     /// The slot of each stroke.
     std::span<Slot* const> Slots() const { return _slots; }
+    /// Whether the stroke of that number is left out, because plain colour fills the screen in front of it. It has its
+    /// slot even so, and its picture can be made ready before the cover lifts.
+    bool IsCovered(const DrawList& list, std::size_t stroke) const;
 
 private:
     void MoveCoordinatesToPages(DrawList& list) const;
@@ -56,6 +59,7 @@ private:
 
     std::vector<Batch> _batches;
     std::span<Slot* const> _slots;
+    std::size_t _strokesBehindCover = 0;
     bool _hasLocalLight = false;
 };
 

@@ -151,6 +151,31 @@ TEST_F(DrawingTest, APictureIsUprightAndItsBoundsFollowAtOnce) {
     EXPECT_THAT(At({0, 0}), Looks(kBlack));
 }
 
+TEST_F(DrawingTest, OnlyAWholeOpaqueCoverSparesWhatIsBehindItAndNothingIsMissingWhenItLifts) {
+    const Ref<Object> root = Show("Red: {SpriteRenderer: {}}, Green: {SpriteRenderer: {}}");
+    // Each is more than one frame uploads behind a cover.
+    for (const auto& renderer : root->GetComponentsInDescendants<SpriteRenderer>()) {
+        const Pixel color = renderer->GetObject().Name() == "Red" ? kRed : kGreen;
+        renderer->SetSprite(Sprite::FromPixels(*root, Bitmap(1600, 1600, color)));
+    }
+    struct Case {
+        const char* cover;
+        Pixel seen;
+        bool spares;
+    };
+    for (const auto& [cover, seen, spares] : {
+             Case{"Element: {anchor: Fill}, Image: {color: '#0000FF'}", kBlue, true},
+             Case{"Element: {anchor: Fill}, Image: {color: '#0000FF80'}", {0, 127, 128, 255}, false},
+             Case{"Element: {anchor: [0, 0, 0.4, 1], size: [0, 0]}, Image: {color: '#0000FF'}", kGreen, false},
+         }) {
+        const Ref<Object> canvas = Spawn(Format("{{Canvas: {{}}, children: {{Cover: {{{}}}}}}}", cover));
+        EXPECT_THAT(At({0, 0}), Looks(seen)) << cover;
+        EXPECT_EQ(Use<Stage>().DrawCalls() == 1, spares) << cover;
+        canvas->SetActive(false);
+        EXPECT_THAT(At({0, 0}), Looks(kGreen)) << cover;
+    }
+}
+
 TEST_F(DrawingTest, TheNewestCameraIsTheMainOneAndFitsTheScreen) {
     const Ref<Object> newer = Spawn("{Camera: {fit: true}, position: [10, 0]}");
     for (const auto& [size, halfHeight] : {std::pair{Vec2i(2100, 900), 3.75f}, {{1024, 768}, 4.8f}}) {

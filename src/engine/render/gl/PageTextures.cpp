@@ -1,12 +1,15 @@
 #include "engine/render/gl/PageTextures.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine::gl {
 namespace {
+
+/// Covered pictures that would take a frame's reading past this wait for the next; a larger one gets a frame to itself.
+/// A scene's worth then takes fewer frames than a loading screen stays shut.
+constexpr std::int64_t kCoveredPixelsPerFrame = 3'000'000;
 
 Bitmap WithMargin(const Bitmap& picture) {
     static_assert(Slot::kAtlasMargin == 1);
@@ -60,9 +63,17 @@ void PageTextures::Update(const DrawList& list, const FramePlan& plan, const Tex
         return true;
     });
 
+    std::int64_t pixelsRead = 0;
     for (std::size_t i = 0; i < list.strokes.size(); ++i) {
+        const Stroke& stroke = list.strokes[i];
         Slot& slot = *plan.Slots()[i];
-        if (!std::exchange(slot.uploaded, true)) Upload(*list.strokes[i].texture, list.strokes[i].reduction, slot);
+        if (slot.uploaded) continue;
+        const std::int64_t pixels = std::int64_t{stroke.texture->Width()} * stroke.texture->Height();
+        const bool fits = pixelsRead == 0 || pixelsRead + pixels <= kCoveredPixelsPerFrame;
+        if (!fits && plan.IsCovered(list, i)) continue;
+        Upload(*stroke.texture, stroke.reduction, slot);
+        slot.uploaded = true;
+        pixelsRead += pixels;
     }
 }
 

@@ -21,7 +21,7 @@ public:
     PageTextures& operator=(const PageTextures&) = delete;
 
     /// Frees the pages that the cache has let go, and uploads whatever the frame shows for the first time. No frame
-    /// ever shows a gap.
+    /// ever shows a gap. Pictures behind a cover are uploaded too, but only a few in each frame.
     void Update(const DrawList& list, const FramePlan& plan, const TextureCache& cache);
     void Bind(const Page& page);
 
