@@ -9,6 +9,7 @@
 #include "houses/drawer/ItemUIBin.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/persistence/ItemRecords.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ViewInputHandler.h"
 #include "support/CharacterTest.h"
@@ -259,6 +260,20 @@ TEST_F(CharactersTest, AHeldItemIsBackOnItsTableAtTheNextVisitThoughTheTableMove
     ComeBack();
     ASSERT_TRUE(TheItem("apple"));
     EXPECT_EQ(TheItem("apple")->GetObject().Parent(), &TheItem("test_table")->GetObject());
+}
+
+TEST_F(CharactersTest, AHeldItemOutlivesTheBasketThatItWasTakenFrom) {
+    EnterHouse();
+    const Item basket = Place("test_basket", {3, -2});
+    const Item apple = PlaceIn(basket, "apple", {0, 0.3f});
+    Give(MoveIn(MIMSY, {-3, -2.5f}), apple);
+    ASSERT_TRUE(Holds(The(MIMSY), apple));
+    RemoveWithContents(*basket);
+    apple->SaveCurrentState();  // Which must not note the hand as its place.
+    ComeBack();
+    ExpectHouseInOrder();
+    ASSERT_TRUE(TheItem("apple"));
+    EXPECT_LT(engine::Distance(Vec2(PlaceOf(TheItem("apple"))), Vec2(3, -2)), 0.01f);
 }
 
 TEST_F(CharactersTest, ASitterWhoseSeatIsBinnedLeavesTheSaveWithWhatItHolds) {

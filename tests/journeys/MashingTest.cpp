@@ -1,10 +1,33 @@
+#include <map>
+
 #include "drive/Masher.h"
+#include "houses/house/IHouseCharacter.h"
 #include "support/HouseTest.h"
 
 namespace mimsy {
 namespace {
 
-class MashingTest : public HouseTest, public testing::WithParamInterface<int> {};
+class MashingTest : public HouseTest, public testing::WithParamInterface<int> {
+protected:
+    /// By GUID. What a character holds is left out, since it goes back to where it last lay.
+    static std::map<std::string, Vec2> Places() {
+        std::map<std::string, Vec2> places;
+        for (const Item& item : engine::Scenes::FindAll<ItemView>()) {
+            if (item->PersistencyDisabled() || item->GetComponentInAncestors<IHouseCharacter>()) continue;
+            places[item->UniqueSceneGUID()] = Vec2(item->GetObject().Position());
+        }
+        return places;
+    }
+
+    void ExpectEverythingAt(const std::map<std::string, Vec2>& places) const {
+        constexpr float kBobbingRange = 0.2f;
+        for (const auto& [guid, place] : places) {
+            const Item item = house->Index().Find(guid);
+            ASSERT_TRUE(item);
+            EXPECT_LT(engine::Distance(Vec2(item->GetObject().Position()), place), kBobbingRange) << item->Label();
+        }
+    }
+};
 
 TEST_P(MashingTest, ThreeWildFingersLeaveAFurnishedHouseInOrder) {
     constexpr int kFramesInEachMode = 600;
@@ -14,7 +37,8 @@ TEST_P(MashingTest, ThreeWildFingersLeaveAFurnishedHouseInOrder) {
 
     drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
     for (const bool design : {false, true}) {
-        SetDesignMode(design);
+        // By the button, so that the drawer and the bin are there to be mashed too.
+        if (design != house->IsDesignMode()) Tap(*Find("Hud/EditButton"));
         child.Play(kFramesInEachMode);
         Wait(4);
         ExpectHouseInOrder();
@@ -22,7 +46,9 @@ TEST_P(MashingTest, ThreeWildFingersLeaveAFurnishedHouseInOrder) {
     EXPECT_NE(Records(), recordsAtFirst) << "nothing was moved";
 
     const std::size_t saved = Records().size();
+    const auto places = Places();
     ComeBack();
+    ExpectEverythingAt(places);
     ExpectHouseInOrder();
     EXPECT_EQ(Records().size(), saved);
 }

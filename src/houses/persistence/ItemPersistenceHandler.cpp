@@ -8,8 +8,10 @@
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/dropping/PropDropStrategy.h"
 #include "houses/house/BuildingControl.h"
+#include "houses/house/IHouseCharacter.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
+#include "houses/views/ViewInputHandler.h"
 
 namespace mimsy {
 namespace {
@@ -32,6 +34,12 @@ ItemIndex* IndexOf(const Ref<Object>& item) {
 std::string ParentGuidOf(const Object& item) {
     const auto parent = item.Parent() ? item.Parent()->GetComponent<ItemView>() : nullptr;
     return parent && !parent->PersistencyDisabled() ? parent->GetSceneGUID() : "";
+}
+
+/// In a finger's or a character's hand, where the next visit could not put it.
+bool IsCarried(const Object& item) {
+    const auto input = item.GetComponent<ViewInputHandler>();
+    return (input && input->IsDragging()) || item.GetComponentInAncestors<IHouseCharacter>();
 }
 
 /// A container counts even while it is hidden in another.
@@ -105,7 +113,7 @@ void ItemPersistenceHandler::SetLoadedData(BuildingID buildingID, int roomID, st
 void ItemPersistenceHandler::SaveCurrentState() {
     if (_isRestoring) return;
     if (_transform) {
-        SerializePositionPersistency(*_transform);
+        if (!IsCarried(*_transform)) SerializePositionPersistency(*_transform);
         SerializeExtraPersistency(*_transform);
     }
     UserInfo::SaveUserData();

@@ -1,5 +1,7 @@
 #include "houses/persistence/ItemRecords.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/save/HousePersistencyData.h"
@@ -56,13 +58,21 @@ std::vector<Ref<ItemView>> BorrowedFrom(const ItemView& container) {
     return borrowed;
 }
 
-/// The container's old record took the item's with it, and the item would be gone at the next visit.
-void KeepPlaceIn(const ItemView& container, ItemView& item) {
+/// A container's old record takes those of its borrowed items with it, and they would be gone at the next visit.
+void KeepRecord(ItemView& item, int roomID, const std::string& parentGuid) {
     const auto record = item.PersistenceHandler()->ItemData();
-    record->ParentGUID = container.UniqueSceneGUID();
-    item.PersistenceHandler()->SetRoomID(container.CurrentRoom());
-    item.SetCurrentRoom(container.CurrentRoom());
-    container.GetBuildingController()->Record().SavePlacedItem(container.CurrentRoom(), record, false);
+    record->ParentGUID = parentGuid;
+    item.PersistenceHandler()->SetRoomID(roomID);
+    item.SetCurrentRoom(roomID);
+    item.GetBuildingController()->Record().SavePlacedItem(roomID, record, false);
+}
+
+/// For a borrowed item whose container is gone: the next visit finds it where that stood.
+void InheritPlace(ItemView& item, int roomID, const PlacedItemData& vacated) {
+    PlacedItemData& record = *item.PersistenceHandler()->ItemData();
+    record.LocalPosition = vacated.LocalPosition;
+    record.worldPosition = vacated.worldPosition;
+    KeepRecord(item, roomID, vacated.ParentGUID);
 }
 
 void File(ItemView& item, int roomID) {
@@ -71,7 +81,7 @@ void File(ItemView& item, int roomID) {
     item.SetPersistencyDisabled(false);
     item.PersistenceHandler()->NewStateData(item.GetBuildingController()->BuildingID(), roomID, item.GetObject(),
                                             item.NewSceneGUID(), item.ItemModelData(), false);
-    for (const auto& each : borrowed) KeepPlaceIn(item, *each);
+    for (const auto& each : borrowed) KeepRecord(*each, roomID, item.UniqueSceneGUID());
 }
 
 }  // namespace
@@ -93,7 +103,15 @@ void RemoveWithContents(ItemView& item, bool save) {
         item.GetBuildingController()->Record().RemoveCharacter(rider->CharacterType());
         CollectBelow(rider.As<engine::Component>()->GetObject(), load);
     }
-    for (const auto& each : load.items) each->PersistenceHandler()->RemoveItem(false);
+    const auto vacated = IsFiled(item) ? item.PersistenceHandler()->ItemData() : nullptr;
+    std::vector<Ref<ItemView>> borrowed;
+    for (const auto& each : load.items) {
+        std::ranges::copy(BorrowedFrom(*each), std::back_inserter(borrowed));
+        each->PersistenceHandler()->RemoveItem(false);
+    }
+    for (const auto& each : borrowed) {
+        if (vacated && IsFiled(*each)) InheritPlace(*each, item.PersistenceHandler()->RoomID(), *vacated);
+    }
     if (save) UserInfo::SaveUserData();
 }
 

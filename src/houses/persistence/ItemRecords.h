@@ -11,7 +11,7 @@ class ItemView;
 void FileWithContents(ItemView& item, int roomID, bool save = true);
 
 /// Takes the records of an item and of all that lies in it out of the save, in one write. The objects stay.
-/// Characters that sit on it go too, with what they hold.
+/// Characters that sit on it go too, with what they hold. What somebody else has taken out of it stays in the save.
 void RemoveWithContents(ItemView& item, bool save = true);
 
 }  // namespace mimsy

@@ -134,7 +134,18 @@ void RoomController::ApplyRoomMaterials(ItemPlacementZoneType zone, Ref<Material
 }
 
 std::vector<engine::Ref<ActionsListener>> RoomController::GetItemListeners() const {
-    return ItemsContainer()->GetComponentsInDescendants<ActionsListener>(engine::Inactive::Include);
+    if (!_itemsContainer) {
+        engine::Log::Error("❌ [GetItemListeners] _itemsContainer es null en '{}'", GetObject().Name());
+        return {};
+    }
+    auto listeners = _itemsContainer->GetComponentsInDescendants<ActionsListener>(engine::Inactive::Include);
+    engine::Log::Info("🔍 [GetItemListeners] Encontrados {} listeners en '{}'", listeners.size(),
+                      _itemsContainer->Name());
+    for (const auto& listener : listeners) {
+        const Object& owner = listener->GetObject();
+        engine::Log::Info("  🎧 Listener: {} (activo: {})", owner.Name(), owner.IsActive() ? "True" : "False");
+    }
+    return listeners;
 }
 
 }  // namespace mimsy
