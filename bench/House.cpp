@@ -20,11 +20,11 @@ float PeakMegabytes() {
 
 /// Props and furniture are carried by different rules, so the slower of the two counts.
 struct Dragging {
-    explicit Dragging(Session& session) {
-        props = session.Time([&] { CarryThings(session); });
-        ToggleDrawer(session);
-        furniture = session.Time([&] { CarryThings(session); });
-        ToggleDrawer(session);
+    explicit Dragging(Playthrough& game) {
+        props = game.Time([&] { CarryThings(game); });
+        ToggleDrawer(game);
+        furniture = game.Time([&] { CarryThings(game); });
+        ToggleDrawer(game);
     }
 
     float At(int percent) const { return std::max(Percentile(props, percent), Percentile(furniture, percent)); }
@@ -36,10 +36,10 @@ struct Dragging {
 }  // namespace
 
 void MeasureWindow(Report& report) {
-    Session session(Session::Drawing::InWindow);
-    for (const char* scene : {mimsy::scenes::kHub, mimsy::scenes::kTown, kFullestHouse}) session.Open(scene);
-    const Samples looking = session.Time([&] { LookAround(session); });
-    const Dragging dragging(session);
+    Playthrough game(Playthrough::Drawing::InWindow);
+    for (const char* scene : {mimsy::scenes::kHub, mimsy::scenes::kTown, kFullestHouse}) game.Open(scene);
+    const Samples looking = game.Time([&] { LookAround(game); });
+    const Dragging dragging(game);
 
     report.Check(Format("Peak memory in the fullest house ({} items)", CountItems()), PeakMegabytes(), 200, "MB");
     report.Check("A whole frame at 1280x720, dragging, median", dragging.At(50), 12, "ms");
@@ -48,9 +48,9 @@ void MeasureWindow(Report& report) {
 }
 
 void MeasureDragging(Report& report) {
-    Session session(Session::Drawing::None);
-    session.Open(kFullestHouse);
-    const Dragging dragging(session);
+    Playthrough game(Playthrough::Drawing::None);
+    game.Open(kFullestHouse);
+    const Dragging dragging(game);
 
     report.Check("A frame's work while dragging, median", dragging.At(50), 1, "ms");
     report.Check("A frame's work while dragging, 99th percentile", dragging.At(99), 4, "ms");
@@ -58,12 +58,12 @@ void MeasureDragging(Report& report) {
 }
 
 void MeasureCrowd(Report& report) {
-    Session session(Session::Drawing::None);
-    session.Open(kFullestHouse);
-    FillHouse(session, kCrowd / kGrowth);
-    const Dragging few(session);
-    FillHouse(session, kCrowd);
-    const Dragging many(session);
+    Playthrough game(Playthrough::Drawing::None);
+    game.Open(kFullestHouse);
+    FillHouse(game, kCrowd / kGrowth);
+    const Dragging few(game);
+    FillHouse(game, kCrowd);
+    const Dragging many(game);
 
     report.Check(Format("A frame's work while dragging among {} items, median", kCrowd), many.At(50), 4, "ms");
     report.Check(Format("Its growth from {} items", kCrowd / kGrowth), many.At(50) / few.At(50), kGrowth, "x");

@@ -33,30 +33,30 @@ std::vector<Ref<ItemView>> Items() { return Scenes::FindAll<ItemView>(Inactive::
 Vec2 GripOf(const ItemView& item) { return drive::WorldToPixel(item.DropHandler()->ItemBounds().Center()); }
 
 /// False when the finger got something else, or nothing.
-bool Lift(Session& session, const Ref<ItemView>& item, Vec2 grip) {
-    session.Player().Down(0, grip);
-    session.Step();
-    session.Player().Move(0, grip + Vec2(0, -1));
-    session.Step(kFramesToLift);
+bool Lift(Playthrough& game, const Ref<ItemView>& item, Vec2 grip) {
+    game.Player().Down(0, grip);
+    game.Step();
+    game.Player().Move(0, grip + Vec2(0, -1));
+    game.Step(kFramesToLift);
     return item && item->InputHandler()->IsDragging();
 }
 
 /// Out to the far side of the area and back in a loop.
-void CarryRound(Session& session, Vec2 grip) {
+void CarryRound(Playthrough& game, Vec2 grip) {
     const Vec2 centre = kCarryingArea.Center();
     for (int frame = 1; frame <= kFramesToCarry; ++frame) {
         const float degrees = 360.0f * static_cast<float>(frame) / kFramesToCarry;
-        session.Player().Move(0, kCarryingArea.ClosestPoint(centre + Rotated(grip - centre, degrees)));
-        session.Step();
+        game.Player().Move(0, kCarryingArea.ClosestPoint(centre + Rotated(grip - centre, degrees)));
+        game.Step();
     }
 }
 
-void GlideTo(Session& session, float x) {
+void GlideTo(Playthrough& game, float x) {
     Object& camera = House()->MainCamera()->GetObject();
     const Vec2 from = camera.Position();
     for (int frame = 1; frame <= kFramesPerRoom; ++frame) {
         camera.SetPosition(Lerp(from, Vec2(x, from.y), static_cast<float>(frame) / kFramesPerRoom));
-        session.Step();
+        game.Step();
     }
 }
 
@@ -64,7 +64,7 @@ void GlideTo(Session& session, float x) {
 
 int CountItems() { return static_cast<int>(Items().size()); }
 
-void FillHouse(Session& session, int count) {
+void FillHouse(Playthrough& game, int count) {
     const auto house = House();
     const auto examples = Items();
     for (int index = CountItems(); index < count; ++index) {
@@ -74,34 +74,33 @@ void FillHouse(Session& session, int count) {
         const auto item = Instantiate(prefab, {room->ItemsContainer(), room->GetObject().Position() + spot});
         item->GetComponent<ItemView>()->InitializeItem(room->RoomID(), house, {.autoSavePersistencyData = false});
     }
-    session.Step(kFramesToRest);
+    game.Step(kFramesToRest);
 }
 
-void LookAround(Session& session) {
+void LookAround(Playthrough& game) {
     const auto& rooms = House()->RoomControllers();
-    for (const auto& room : rooms) GlideTo(session, room->GetObject().Position().x);
-    for (auto room = rooms.rbegin() + 1; room != rooms.rend(); ++room)
-        GlideTo(session, (*room)->GetObject().Position().x);
+    for (const auto& room : rooms) GlideTo(game, room->GetObject().Position().x);
+    for (auto room = rooms.rbegin() + 1; room != rooms.rend(); ++room) GlideTo(game, (*room)->GetObject().Position().x);
 }
 
-void ToggleDrawer(Session& session) {
+void ToggleDrawer(Playthrough& game) {
     const bool wasOpen = House()->IsDesignMode();
-    session.Tap("EditButton");
-    session.Step(kFramesToRest);
+    game.Tap("EditButton");
+    game.Step(kFramesToRest);
     if (House()->IsDesignMode() == wasOpen) throw std::runtime_error("The drawer did not answer its button.");
 }
 
-void CarryThings(Session& session) {
+void CarryThings(Playthrough& game) {
     const bool wantsProps = !House()->IsDesignMode();
     int carried = 0;
     for (const Ref<ItemView>& item : Scenes::FindAll<ItemView>()) {
         if (!item || !item->GetObject().IsActive() || item->IsProp() != wantsProps) continue;
         const Vec2 grip = GripOf(*item);
         if (!kCarryingArea.Contains(grip)) continue;
-        const bool isLifted = Lift(session, item, grip);
-        if (isLifted) CarryRound(session, grip);
-        session.Player().Up(0);
-        session.Step(isLifted ? kFramesToRest : 1);
+        const bool isLifted = Lift(game, item, grip);
+        if (isLifted) CarryRound(game, grip);
+        game.Player().Up(0);
+        game.Step(isLifted ? kFramesToRest : 1);
         if (isLifted && ++carried == kThingsToCarry) return;
     }
     if (carried == 0) throw std::runtime_error("Nothing could be picked up.");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session.h"
+#include "Playthrough.h"
 
 /// What the measurements do in the house that is open.
 namespace bench {
@@ -9,13 +9,13 @@ inline constexpr const char* kFullestHouse = "03.2 Mimsy House";
 
 int CountItems();
 /// Adds things of the kinds that the house has, evenly over its rooms, until it holds `count`.
-void FillHouse(Session& session, int count);
+void FillHouse(Playthrough& game, int count);
 /// Glides from the first room to the garden and back.
-void LookAround(Session& session);
+void LookAround(Playthrough& game);
 /// Opens the drawer, or closes it, and waits until it rests.
-void ToggleDrawer(Session& session);
+void ToggleDrawer(Playthrough& game);
 /// Picks up things in view one after another, carries each round the room and puts it down. They are pieces of
 /// furniture while the drawer is open, and otherwise props.
-void CarryThings(Session& session);
+void CarryThings(Playthrough& game);
 
 }  // namespace bench

@@ -27,7 +27,7 @@ struct Worst {
 class Tour {
 public:
     void VisitMenus() {
-        change.Add(Longest(_session.FramesToTitle()), scenes::kTitle);
+        change.Add(Longest(_run.FramesToTitle()), scenes::kTitle);
         for (const char* scene : {scenes::kLanguage, scenes::kHub, scenes::kTown, scenes::kTitle}) Visit(scene);
     }
 
@@ -37,15 +37,15 @@ public:
         Visit(scenes::kTown);
         Visit(house);
         items.Add(static_cast<float>(CountItems()), house);
-        LookAround(_session);
-        drawer.Add(Longest(_session.Time([&] { ToggleDrawer(_session); })), house);
+        LookAround(_run);
+        drawer.Add(Longest(_run.Time([&] { ToggleDrawer(_run); })), house);
         CountDrawCalls(house);
     }
 
     void VisitGames() {
-        for (const std::string& game : _session.Player().Games()) {
-            change.Add(Longest(_session.Time([&] { _session.Play(game); })), game);
-            drive::Masher(_session.Player(), 1).Play(kFramesOfPlay);
+        for (const std::string& game : _run.Player().Games()) {
+            change.Add(Longest(_run.Time([&] { _run.Play(game); })), game);
+            drive::Masher(_run.Player(), 1).Play(kFramesOfPlay);
             CountDrawCalls(game);
         }
     }
@@ -54,15 +54,15 @@ public:
 
 private:
     void Visit(const std::string& scene) {
-        change.Add(Longest(_session.Time([&] { _session.Open(scene); })), scene);
+        change.Add(Longest(_run.Time([&] { _run.Open(scene); })), scene);
         CountDrawCalls(scene);
     }
 
     void CountDrawCalls(const std::string& place) {
-        drawCalls.Add(static_cast<float>(_session.TakeMostDrawCalls()), place);
+        drawCalls.Add(static_cast<float>(_run.TakeMostDrawCalls()), place);
     }
 
-    Session _session{Session::Drawing::InWindow};
+    Playthrough _run{Playthrough::Drawing::InWindow};
 };
 
 }  // namespace

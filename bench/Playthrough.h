@@ -11,13 +11,13 @@
 namespace bench {
 
 /// The game, played from its first launch as fast as it goes, with every frame timed.
-class Session {
+class Playthrough {
 public:
     /// In a window a frame's time includes rasterising and showing it.
     enum class Drawing { None, InWindow };
 
     /// Returns on the title screen.
-    explicit Session(Drawing drawing);
+    explicit Playthrough(Drawing drawing);
 
     drive::Player& Player() { return *_player; }
 

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Playthrough.h"
 
 #include "app/scenes/SceneNames.h"
 #include "engine/render/Stage.h"
@@ -27,7 +27,7 @@ struct Onlooker : Facility {
 
 }  // namespace
 
-Session::Session(Drawing drawing) {
+Playthrough::Playthrough(Drawing drawing) {
     const RunOptions options{.dataFolder = _data.Path(), .clock = "2026-03-10T12:00", .locale = "en_US"};
     _player.emplace(options);
     if (drawing == Drawing::InWindow) _window.emplace("mimsy-bench", options.windowSize, false);
@@ -40,45 +40,45 @@ Session::Session(Drawing drawing) {
     _framesToTitle = Time([&] { StepUntil(isOnTitle); });
 }
 
-void Session::Step(int frames) {
+void Playthrough::Step(int frames) {
     _player->Step(frames);
     for (const auto& [level, text] : Log::TakeRecorded()) {
         if (level >= Log::Level::Error) throw std::runtime_error(text);
     }
 }
 
-void Session::StepUntil(const std::function<bool()>& condition) {
+void Playthrough::StepUntil(const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame == kMostFramesToWait) throw std::runtime_error("The game is stuck in " + Scenes::Active()->Name());
         Step();
     }
 }
 
-void Session::Open(const std::string& scene) {
+void Playthrough::Open(const std::string& scene) {
     _player->Open(scene);
     Step();
     StepUntil([this] { return !_player->IsLoading(); });
 }
 
-void Session::Play(const std::string& game) {
+void Playthrough::Play(const std::string& game) {
     _player->Play(game);
     Step();
     StepUntil([this] { return !_player->IsLoading(); });
 }
 
-void Session::Tap(std::string_view pathEnd) {
+void Playthrough::Tap(std::string_view pathEnd) {
     _player->Down(0, drive::Locate(*drive::FindByPath(pathEnd)).Center());
     Step();
     _player->Up(0);
     Step();
 }
 
-Samples Session::Time(const std::function<void()>& action) {
+Samples Playthrough::Time(const std::function<void()>& action) {
     _player->TakeStats();
     action();
     return _player->TakeStats().frameMilliseconds;
 }
 
-int Session::TakeMostDrawCalls() { return std::exchange(Use<Onlooker>().mostDrawCalls, 0); }
+int Playthrough::TakeMostDrawCalls() { return std::exchange(Use<Onlooker>().mostDrawCalls, 0); }
 
 }  // namespace bench
