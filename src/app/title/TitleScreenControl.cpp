@@ -50,14 +50,15 @@ Routine TitleScreenControl::AutoInitCoroutine() {
 }
 
 void TitleScreenControl::ShowPrivacyPolicyPopup() {
-    if (_isTransitioning) return;
+    // The second tap of a double one lands on the button before the popup covers it.
+    if (_isTransitioning || _privacyPopup) return;
 
     _autoInitCoroutine.Stop();
     AudioManager::Get()->StopMusic();
     const Ref<wick::PopupControl> popups = wick::PopupControl::Instance();
-    const Ref<wick::PopupUnitView> popup = popups->ShowPrivacyPolicy(*this, [popups] { popups->ClosePopup(); });
+    _privacyPopup = popups->ShowPrivacyPolicy(*this, [popups] { popups->ClosePopup(); });
     // A tap beside the popup closes it too, without confirming.
-    After(*this, Until([popup] { return !popup; }), [] { AudioManager::Get()->ResumeMusic(); });
+    After(*this, Until([this] { return !_privacyPopup; }), [] { AudioManager::Get()->ResumeMusic(); });
 }
 
 }  // namespace mimsy

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace wick {
+class PopupUnitView;
+}
+
 namespace mimsy {
 
 class TitleScreenView;
@@ -29,6 +33,7 @@ private:
     engine::Ref<TitleScreenView> _view;
     float _autoInitDuration = 2;
 
+    engine::Ref<wick::PopupUnitView> _privacyPopup;
     bool _isTransitioning = false;
     engine::RoutineSlot _autoInitCoroutine;
 };

@@ -55,6 +55,19 @@ TEST_F(TitleScreen, ADoubleTapBesideTheGateClosesOnlyTheGate) {
     EXPECT_THAT(Opened(), IsEmpty());
 }
 
+TEST_F(TitleScreen, ADoubleTapOnThePrivacyButtonOpensOnePopup) {
+    Wait(2);
+    const Vec2 button = PixelOf(*Find("Privacy"));
+    Tap(button);
+    Tap(button);
+    Wait(1);
+    ASSERT_TRUE(Find("Panel/Statement"));
+
+    Tap(Vec2(20, 400));
+    Wait(1);
+    EXPECT_FALSE(Find("Panel/Statement"));
+}
+
 TEST_F(TitleScreen, TheMusicComesBackHoweverThePrivacyPopupIsClosed) {
     for (const bool confirms : {true, false}) {
         Touch("Privacy");
