@@ -1,6 +1,7 @@
 #include "app/cast/CharacterSO.h"
 #include "app/scenes/SceneControl.h"
 #include "app/scenes/SceneNames.h"
+#include "engine/animator/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/framework/GameCatalogue.h"
 #include "minigames/framework/GameControl.h"
@@ -95,6 +96,23 @@ TEST_F(HubTest, TheGameSceneWithoutAGameLeadsToTheSelector) {
     ChooseCharacter("Vexie");
     Tap(*Tiles().at(0));
     WaitForPlay();
+}
+
+TEST_F(HubTest, TheToysAnswerATouchAndLoadNothing) {
+    EnterHub();
+    const std::pair<std::string, std::string> kToys[] = {
+        {"Toys/Balloons", "Bob"}, {"Toys/Teddy", "Hop"}, {"Toys/Gift", "Jiggle"}, {"Toys/Drum", "Beat"}};
+    for (const auto& [toy, state] : kToys) {
+        SCOPED_TRACE(toy);
+        const Ref<Animator> animator = Find(toy)->GetComponent<Animator>();
+        const std::string resting = animator->StateName();
+        Tap(*Find(toy));
+        Step(2);
+        EXPECT_EQ(animator->StateName(), state);
+        Wait(1.5f);
+        EXPECT_EQ(animator->StateName(), resting);
+    }
+    EXPECT_FALSE(SceneControl::Instance()->IsLoading());
 }
 
 }  // namespace

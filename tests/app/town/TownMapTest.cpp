@@ -2,6 +2,7 @@
 #include "app/scenes/SceneNames.h"
 #include "app/seasons/SeasonalSkinChanger.h"
 #include "app/town/MainMenuControl.h"
+#include "engine/animator/Animator.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/Puppet.h"
@@ -96,6 +97,36 @@ TEST_F(TownMap, DressesForTheHourAndTheSeason) {
         const Ref<Object> home = Find("Buildings/Home");
         home->GetComponent<SeasonalSkinChanger>()->SetSkin("Misspelt");
         EXPECT_EQ(home->GetComponent<Puppet>()->SkinName(), each.skin);
+        // Snow brings no rainbow and no sailing: the pond is frozen.
+        const bool isWinter = each.land == "Christmas";
+        EXPECT_EQ(bool(Find("Traffic/Ice")), isWinter);
+        EXPECT_EQ(bool(Find("Traffic/Boat/Boat")), !isWinter);
+        if (each.sky == "Day") {
+            EXPECT_EQ(bool(Find("Day/SnowClouds")), isWinter);
+            EXPECT_EQ(bool(Find("Day/Rainbow")), !isWinter);
+        }
+    }
+}
+
+TEST_F(TownMap, TheSkyAndTheWaterAnswerATouch) {
+    const struct {
+        std::string clock, scenery, state;
+    } kCases[] = {{kSpringNoon, "Day/Sun", "Spin"},
+                  {kSpringNoon, "Balloon/Balloon", "Rise"},
+                  {kSpringNoon, "Boat/Boat", "Rock"},
+                  {"2026-03-10T22:00", "Night/Moon", "Rock"},
+                  {"2026-12-24T12:00", "Ice/Sled", "Slide"}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenery);
+        VisitTown(each.clock);
+        const Ref<Animator> animator = Find(each.scenery)->GetComponent<Animator>();
+        const std::string resting = animator->StateName();
+        Touch(each.scenery);
+        Step(2);
+        EXPECT_EQ(animator->StateName(), each.state);
+        EXPECT_EQ(SceneControl::Instance()->IsLoading(), false) << "scenery is no door";
+        Wait(2);
+        EXPECT_EQ(animator->StateName(), resting) << "it settles again";
     }
 }
 
