@@ -104,6 +104,39 @@ TEST_F(CookingTest, WhatIsNoIngredientOfItsOwnIsPutDownUnharmed) {
     ExpectHouseInOrder();
 }
 
+TEST_F(CookingTest, WhatTheToasterOnTheCounterRefusesComesBackInView) {
+    EnterHouse("03.0 User House");
+    appliance = TheItem("toaster");
+    const Rect toaster = appliance->DropHandler()->ItemBounds();
+    const auto isInView = [&](const Item& item) { return !item->DropHandler()->ItemBounds().Overlaps(toaster); };
+
+    // From the dining table, it goes back to the table.
+    const Item apple = TheItem("apple");
+    const Item table = ContainerOf(apple);
+    ASSERT_TRUE(table);
+    const std::string tableID = table->ItemModelData()->ID;
+    const Vec2 home = apple->GetObject().Position();
+    Feed(*apple);
+    EXPECT_EQ(ContainerOf(apple), table);
+    EXPECT_LT(Distance(Vec2(apple->GetObject().Position()), home), 0.01f);
+
+    // A drink that was never put down has no place to go back to: it lands beside the toaster.
+    appliance = Place("blender", {1, -3});
+    Feed(*Place("milk", {2.5f, -3}));
+    const Item shake = AwaitDish("milkshake");
+    ASSERT_TRUE(shake);
+    appliance = TheItem("toaster");
+    Feed(*shake);
+    EXPECT_TRUE(isInView(shake));
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("No se encontró combinación")));
+    ExpectHouseInOrder();
+
+    ComeBack();
+    ASSERT_TRUE(ContainerOf(TheItem("apple")));
+    EXPECT_EQ(ContainerOf(TheItem("apple"))->ItemModelData()->ID, tableID);
+    EXPECT_TRUE(isInView(TheItem("milkshake")));
+}
+
 TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {
     SetUpKitchen("toaster");
     const Item cheese = Place("cheese", kApplianceSpot + Vec2(0, 0.6f));  // With bread, it would merge.

@@ -63,7 +63,17 @@ void DefaultDropStrategy::OnBeginDrag() {
     const bool wasCaught = IsInFlight();
     CancelFlight();
     _handler.RenderHandler()->SetOriginalLayer();
-    if (!_ignoreStartPosition && !wasCaught) _handler.SetLastValidatedPlacement(Body().Position());
+    if (wasCaught) return;
+    _start = _ignoreStartPosition ? std::nullopt : std::optional(Body().Position());
+    if (_start) _handler.SetLastValidatedPlacement(_start);
+}
+
+bool DefaultDropStrategy::ReturnToStart() {
+    if (!_start) return false;
+    _handler.SetLastValidatedPlacement(_start);
+    EnterRoomOfPlacement();
+    Fly(MoveToPlacement(kReturnSeconds).Ease(Ease::InOutSine));
+    return true;
 }
 
 bool DefaultDropStrategy::FindPossiblePlacements(Hits hits) {

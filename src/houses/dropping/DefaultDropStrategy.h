@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/tween/Tween.h"
 #include "houses/dropping/IDropStrategy.h"
@@ -28,6 +29,9 @@ public:
     bool IsInFlight() const { return _flight.IsActive(); }
     /// Leaves the view where it is, without finishing the placement.
     void CancelFlight() { _flight.Kill(); }
+    /// Sends the view back to where its last drag began, and lands it there. False, and nothing done, if that drag
+    /// began in the air, or its start was not to be remembered.
+    virtual bool ReturnToStart();
 
     // These searches set the handler's LastValidatedPlacement when they succeed.
 
@@ -40,6 +44,7 @@ public:
 
 protected:
     static constexpr float kDropSeconds = 0.25f;
+    static constexpr float kReturnSeconds = 0.2f;
 
     ViewDropHandler& Handler() const { return _handler; }
     engine::Object& Body() const;
@@ -50,6 +55,7 @@ protected:
     void Fly(engine::Tween move, std::function<void()> onArrival = {});
     /// Re-parents the view to the room of the handler's LastValidatedPlacement.
     void EnterRoomOfPlacement() const;
+    bool HasStart() const { return _start.has_value(); }
 
 private:
     bool IsFootprintTaken(engine::Vec2 center) const;
@@ -59,6 +65,8 @@ private:
 
     ViewDropHandler& _handler;
     bool _ignoreStartPosition = false;
+    /// Where the last drag that was not caught in flight began.
+    std::optional<engine::Vec3> _start;
     engine::Tween _flight;
 };
 

@@ -20,15 +20,32 @@ namespace {
 /// A storage further below the prop than this does not catch it.
 constexpr float kStorageReach = 1.5f;
 constexpr float kZoneSearchRadius = 3;
-constexpr float kReturnSeconds = 0.2f;
 
 }  // namespace
 
 PropDropStrategy::PropDropStrategy(ItemDropHandler& handler) : DefaultDropStrategy(handler), _item(handler) {}
 
 void PropDropStrategy::OnBeginDrag() {
+    // Caught in mid-air, it keeps the start of the drag before.
+    if (!IsInFlight()) {
+        _startStorage = _item.CurrentStorageHandler();
+        _startSurface = _item.CurrentSurface();
+        if (_startStorage) _startInStorage = _startStorage->GetObject().PointToLocal(Body().Position());
+    }
     DefaultDropStrategy::OnBeginDrag();
     _item.LeaveStorage();
+}
+
+bool PropDropStrategy::ReturnToStart() {
+    const bool intoStorage = HasStart() && _startStorage && !_startStorage->IsBeingDestroyed();
+    // Otherwise it would still be aimed at whatever it was let go over.
+    _item.SetCurrentStorageHandler(intoStorage ? _startStorage : nullptr, intoStorage ? _startSurface : nullptr);
+    if (!intoStorage) return DefaultDropStrategy::ReturnToStart();
+
+    _lastValidatedStoragePlacement = _startInStorage;
+    AddToStorage(true);
+    Fly(tween::MoveLocal(_item, Body(), _lastValidatedStoragePlacement, kReturnSeconds).Ease(Ease::InOutSine));
+    return true;
 }
 
 bool PropDropStrategy::FindPossiblePlacements(Hits hits) {

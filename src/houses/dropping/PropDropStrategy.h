@@ -17,6 +17,8 @@ public:
 
     void OnBeginDrag() override;
     void Drop() override;
+    /// Into the storage that it was taken from, if that is still there.
+    bool ReturnToStart() override;
     bool FindPossiblePlacements(Hits hits) override;
     void CheckPlacement() override { UpdateTrashHover(); }
     /// Passes over spots behind furniture, where a child would not find the prop again.
@@ -47,6 +49,10 @@ private:
     /// In the storage's own space.
     engine::Vec3 _lastValidatedStoragePlacement;
     engine::Ref<ITrash> _currentTrashHover;
+    /// Where the last drag began, if that was in a storage: the storage, the surface, and the place in its own space.
+    engine::Ref<ItemStorageHandler> _startStorage;
+    const Surface* _startSurface = nullptr;
+    engine::Vec3 _startInStorage;
 };
 
 }  // namespace mimsy

@@ -4,12 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/Skeleton.h"
 #include "houses/actions/ActionEvent.h"
-#include "houses/dropping/ItemDropHandler.h"
-#include "houses/persistence/ItemRecords.h"
-#include "houses/spawning/ItemGeneratorManager.h"
-#include "houses/storage/ItemStorageHandler.h"
+#include "houses/dropping/ViewDropHandler.h"
 #include "houses/views/ItemView.h"
-#include "houses/views/ViewInputHandler.h"
 #include "items/animated/ItemSkeleton.h"
 #include "items/animated/SkeletonAnimationActionsHandler.h"
 
@@ -24,26 +20,12 @@ Cook::Definition DefinitionOf(const Object& item) {
     return view ? view->ItemModelData() : nullptr;
 }
 
-/// An appliance behind a cupboard's door still listens.
-bool IsShutAway(const ItemView& appliance) {
-    const auto storage = appliance.GetItemDropHandler()->CurrentStorageHandler();
-    return storage && storage->IsHidden(appliance);
-}
-
-void Consume(ItemView& ingredient) {
-    Log::Info("🧹 [Cook] Eliminando ingrediente: {}", ingredient.GetObject().Name());
-    // Its drag has yet to end in a placement, which would land it with a bump.
-    ingredient.DisableDropBehaviour(true);
-    ingredient.GetObject().Destroy();
-    RemoveWithContents(ingredient);
-}
-
 }  // namespace
 
 ENGINE_REGISTER(Cook);
 
 void Cook::Describe(Schema<Cook>& schema) {
-    schema.Extends<Component>()
+    schema.Extends<ItemBehaviour>()
         .Required("combinations", &Cook::_combinations)
         .Field("startAnimationName", &Cook::_startAnimationName)
         .Field("loopAnimationName", &Cook::_loopAnimationName)
@@ -60,7 +42,7 @@ void Cook::OnValidate() {
 }
 
 void Cook::OnCreate() {
-    _itemView = GetComponent<ItemView>();
+    ItemBehaviour::OnCreate();
     _actionsHandler = GetComponent<SkeletonAnimationActionsHandler>();
     _applianceSkeleton = &SkeletonOf(*this);
 }
@@ -85,7 +67,8 @@ void Cook::ACook(Ref<Object> listenerObject) {
     const auto view = listenerObject->GetComponent<ItemView>();
     if (!view) return Log::Warning("❌ [Cook] No se encontró ItemView en el GameObject");
     if (view->IsCooked()) return Log::Warning("❌ [Cook] Infrediente ya cocinado o se esta cocinando");
-    if (!view->DropHandler()->IsTaken() && !IsShutAway(*_itemView)) CookLogic(*view);
+    // An appliance behind a cupboard's door still listens.
+    if (!view->DropHandler()->IsTaken() && !IsShutAwayItself()) CookLogic(*view);
 }
 
 bool Cook::CookLogic(ItemView& broadcasterView) {
@@ -99,13 +82,14 @@ bool Cook::CookLogic(ItemView& broadcasterView) {
     const Definition result = ResultOf(*ingredient);
     if (!result) {
         Log::Info("⚠️ [Cook] No se encontró combinación. Recolocando item");
-        broadcasterView.DropHandler()->PutDownAfresh();
+        PutBack(broadcasterView);
         return false;
     }
     broadcasterView.SetCooked(true);
     SetTouchable(false);
     Log::Info("✅ [Cook] Combinación encontrada, comenzando proceso");
-    Consume(broadcasterView);
+    Log::Info("🧹 [Cook] Eliminando ingrediente: {}", broadcasterView.GetObject().Name());
+    TakeAway(broadcasterView);
     StartRoutine(Cooking(result, {}));
     return true;
 }
@@ -115,7 +99,7 @@ Routine Cook::Cooking(Definition data, std::function<void()> onComplete) {
     co_await PlayCookingAnimation();
 
     const Vec3 outlet = GetObject().Position() + (_useCustomSpawnOffset ? _customOffset : Vec3());
-    Serve(data, outlet, [this](Ref<ItemView> dish) { OnGeneratedItem(dish); });
+    MakeBeside(data, outlet, [this](Ref<ItemView> dish) { OnGeneratedItem(dish); });
     SetTouchable(true);
     if (onComplete) onComplete();
 }
@@ -149,16 +133,6 @@ void Cook::SetDoorOpen(bool open) const {
     _actionsHandler->SetAnimationByIndex(wanted);
     _actionsHandler->SetAnimationIndex(wanted);
 }
-
-void Cook::Serve(Definition dish, Vec3 position, std::function<void(Ref<ItemView>)> onGenerated) {
-    const auto ifStillHere = [self = Ref<Cook>(this), onGenerated = std::move(onGenerated)](Ref<ItemView> item) {
-        if (self) onGenerated(item);
-    };
-    ItemGeneratorManager::GenerateItem(position, _itemView->CurrentRoom(), _itemView->GetBuildingController(), dish,
-                                       ifStillHere, true);
-}
-
-void Cook::SetTouchable(bool touchable) const { _itemView->InputHandler()->SetInputEnabled(touchable); }
 
 bool Cook::IsIngredient(const Object& item) const {
     const Definition definition = DefinitionOf(item);

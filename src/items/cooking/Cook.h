@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
-#include "engine/scene/Component.h"
 #include "houses/actions/IActionListener.h"
+#include "houses/behaviours/ItemBehaviour.h"
 
 namespace engine {
 class Skeleton;
@@ -13,14 +13,13 @@ class Skeleton;
 
 namespace mimsy {
 
-class ItemModelData;
-class ItemView;
 class SkeletonAnimationActionsHandler;
 
 /// An appliance that turns an ingredient dropped on it into a dish. Its ActionsListener calls `ACook`. The ingredient
-/// leaves the save at once, and the dish enters it when it is first put down. The appliance cannot be touched while it
-/// works, but takes further ingredients, each in a run of its own.
-class Cook : public engine::Component, public ICanValidateAction {
+/// is taken away at once, and the dish is made beside the appliance, to be saved when it is first put down; anything
+/// else is put back. The appliance cannot be touched while it works, but takes further ingredients, each in a run of
+/// its own.
+class Cook : public ItemBehaviour, public ICanValidateAction {
 public:
     using Definition = engine::Ref<ItemModelData>;
     /// From ingredient to result.
@@ -37,7 +36,7 @@ protected:
     void OnValidate() override;
     void OnCreate() override;
 
-    /// Consumes an ingredient and starts a run, and then answers true. Anything else is put down where it is.
+    /// Takes an ingredient away and starts a run, and then answers true. Anything else is put back.
     virtual bool CookLogic(ItemView& broadcasterView);
     virtual void OnGeneratedItem(engine::Ref<ItemView> itemGenerated);
     virtual engine::Routine Cooking(Definition data, std::function<void()> onComplete);
@@ -52,9 +51,6 @@ protected:
     engine::Routine PlaySequence(int track);
     /// For a door or a lid that is the pair [closed, open] of a SkeletonAnimationActionsHandler.
     void SetDoorOpen(bool open) const;
-    /// The dish comes in a later frame. `onGenerated` is not called if the appliance is gone by then.
-    void Serve(Definition dish, engine::Vec3 position, std::function<void(engine::Ref<ItemView>)> onGenerated);
-    void SetTouchable(bool touchable) const;
 
     std::string _startAnimationName;
     std::string _loopAnimationName;
@@ -67,7 +63,6 @@ private:
     bool _useCustomSpawnOffset = false;
     engine::Vec3 _customOffset;
 
-    engine::Ref<ItemView> _itemView;
     engine::Ref<SkeletonAnimationActionsHandler> _actionsHandler;
     engine::Ref<engine::Skeleton> _applianceSkeleton;
 };

@@ -1,7 +1,6 @@
 #include "items/cooking/IceCreamCook.h"
 
 #include "engine/core/Log.h"
-#include "houses/persistence/ItemRecords.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
@@ -68,7 +67,7 @@ Routine IceCreamCook::Cooking(Definition data, std::function<void()> onComplete)
     co_await Seconds(kShowOffSeconds);
 
     RemoveItem(std::exchange(_currentGeneratedItem, nullptr));
-    Serve(data, _placeToCook->Position(), [this, onComplete](Ref<ItemView> product) {
+    MakeBeside(data, _placeToCook->Position(), [this, onComplete](Ref<ItemView> product) {
         Present(product);
         if (onComplete) onComplete();
     });
@@ -86,9 +85,7 @@ void IceCreamCook::Present(Ref<ItemView> product) {
 }
 
 void IceCreamCook::RemoveItem(Ref<ItemView> item) {
-    if (!item) return;
-    RemoveWithContents(*item);
-    item->GetObject().Destroy();
+    if (item) TakeAway(*item);
 }
 
 void IceCreamCook::ShowParts(bool show) const {

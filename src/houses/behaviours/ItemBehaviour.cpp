@@ -1,0 +1,143 @@
+#include "houses/behaviours/ItemBehaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "houses/dropping/DefaultDropStrategy.h"
+#include "houses/dropping/ItemDropHandler.h"
+#include "houses/house/BuildingControl.h"
+#include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/persistence/ItemRecords.h"
+#include "houses/rooms/RoomController.h"
+#include "houses/spawning/ItemGeneratorManager.h"
+#include "houses/storage/ItemStorageHandler.h"
+#include "houses/views/ItemView.h"
+#include "houses/views/ViewInputHandler.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kHopSeconds = 0.3f;
+constexpr float kHopDistance = 1;
+/// A hop stays this far inside the view.
+constexpr float kHopMargin = 1;
+/// Between this item and one that is put down beside it.
+constexpr float kGap = 0.15f;
+/// Above this item's base, so that a spot beside it finds the surface that it stands on.
+constexpr float kAboveBase = 0.3f;
+
+/// Ends whatever the item's drop was about to do with it.
+void HoldDrop(ItemView& item) {
+    const auto handler = item.GetItemDropHandler();
+    if (const auto strategy = handler->DropStrategy()) strategy->CancelFlight();
+    handler->SetBehaviourDisabled(true);
+}
+
+/// Whether the item lay at rest, and was filed there, when its drag began.
+bool BeganAtRest(const ItemView& item) {
+    return !item.PersistencyDisabled() && item.PersistenceHandler() && item.PersistenceHandler()->ItemData();
+}
+
+/// Lands the item from where it is, unless a finger has taken it meanwhile.
+void LandUnlessHeld(ItemView& item) {
+    if (!item.InputHandler()->IsDragging()) item.GetItemDropHandler()->PutDownAfresh();
+}
+
+/// Moves the item there, and then lands it.
+void HopAndLand(ItemView& item, Vec3 to) {
+    tween::Move(item, item.GetObject(), to, kHopSeconds)
+        .Ease(Ease::OutQuad)
+        .OnUpdate([&item] {
+            if (item.InputHandler()->IsDragging()) tween::KillAll(item.GetObject());
+        })
+        .OnComplete([&item] { LandUnlessHeld(item); });
+}
+
+}  // namespace
+
+void ItemBehaviour::Describe(Schema<ItemBehaviour>& schema) { schema.Extends<Component>(); }
+
+void ItemBehaviour::OnCreate() {
+    _itemView = GetComponent<ItemView>();
+    if (!_itemView) Log::Error("Please add an ItemView on this object");
+    // The view may not have found its partners yet.
+    if (const auto input = GetComponent<ViewInputHandler>()) input->OnPress.Subscribe(*this, [this] { OnTouched(); });
+}
+
+ItemView& ItemBehaviour::Self() const { return *_itemView; }
+
+void ItemBehaviour::TakeAway(ItemView& item, bool save) {
+    HoldDrop(item);
+    RemoveWithContents(item, save);
+    item.GetObject().Destroy();
+}
+
+void ItemBehaviour::PutBack(ItemView& refused) const {
+    const auto handler = refused.GetItemDropHandler();
+    const auto strategy = handler->DropStrategy();
+    if (BeganAtRest(refused) && strategy && strategy->ReturnToStart()) {
+        // The rest of the drop would send it off again.
+        handler->SetBehaviourDisabled(true);
+        return;
+    }
+    refused.GetObject().SetPosition(SpotBeside(refused));
+    handler->PutDownAfresh();
+    handler->SetBehaviourDisabled(true);
+}
+
+Vec3 ItemBehaviour::SpotBeside(const ItemView& item) const {
+    const Rect self = Self().DropHandler()->ItemBounds();
+    const Rect other = item.DropHandler()->ItemBounds();
+    const float pivotToCentre = other.Center().x - item.GetObject().Position().x;
+    const float reach = other.Width() / 2 + kGap;
+    const Rect view = Camera::Main()->View();
+
+    const float left = self.min.x - reach;
+    const float right = self.max.x + reach;
+    const bool leftHasMoreRoom = left - view.min.x > view.max.x - right;
+    const float x = (leftHasMoreRoom ? left : right) - pivotToCentre;
+    return {x, Self().GetObject().Position().y + kAboveBase, item.GetObject().Position().z};
+}
+
+bool ItemBehaviour::IsShutAwayItself() const {
+    const auto storage = Self().GetItemDropHandler()->CurrentStorageHandler();
+    return storage && storage->IsHidden(Self());
+}
+
+void ItemBehaviour::SetTouchable(bool touchable) const { Self().InputHandler()->SetInputEnabled(touchable); }
+
+void ItemBehaviour::MakeBeside(Ref<ItemModelData> kind, Vec3 position, OnMade onMade) {
+    const auto ifStillHere = [self = Ref<ItemBehaviour>(this), onMade = std::move(onMade)](Ref<ItemView> item) {
+        if (self && onMade) onMade(item);
+    };
+    ItemGeneratorManager::GenerateItem(position, Self().CurrentRoom(), Self().GetBuildingController(), kind,
+                                       ifStillHere, true);
+}
+
+void ItemBehaviour::ShutAway(ItemView& item) const {
+    HoldDrop(item);
+    item.GetItemDropHandler()->LeaveStorage();
+    item.InputHandler()->SetInputEnabled(false);
+    item.GetObject().SetParent(&GetObject());
+    item.GetObject().SetActive(false);
+}
+
+void ItemBehaviour::GiveBack(ItemView& item, Vec3 offset) const {
+    Object& body = item.GetObject();
+    const Vec3 outlet = GetObject().Position() + offset;
+    body.SetParent(Self().GetBuildingController()->GetRoomByIndex(Self().CurrentRoom())->ItemsContainer());
+    body.SetPosition(outlet);
+    body.SetActive(true);
+    item.InputHandler()->SetInputEnabled(true);
+
+    const Vec3 size = body.LocalScale();
+    body.SetLocalScale(0.0f);
+    tween::Scale(item, body, size, kPopSeconds).Ease(Ease::OutBack);
+    HopAndLand(item, ItemGeneratorManager::GetSafeOffsetPosition(outlet, kHopDistance, kHopMargin));
+}
+
+}  // namespace mimsy
