@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "houses/dropping/DefaultDropStrategy.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/house/BuildingControl.h"
@@ -20,11 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPopSeconds = 0.2f;
-constexpr float kHopSeconds = 0.3f;
-constexpr float kHopDistance = 1;
-/// A hop stays this far inside the view.
-constexpr float kHopMargin = 1;
 /// Between this item and one that is put down beside it.
 constexpr float kGap = 0.15f;
 /// Above this item's base, so that a spot beside it finds the surface that it stands on.
@@ -40,21 +34,6 @@ void HoldDrop(ItemView& item) {
 /// Whether the item lay at rest, and was filed there, when its drag began.
 bool BeganAtRest(const ItemView& item) {
     return !item.PersistencyDisabled() && item.PersistenceHandler() && item.PersistenceHandler()->ItemData();
-}
-
-/// Lands the item from where it is, unless a finger has taken it meanwhile.
-void LandUnlessHeld(ItemView& item) {
-    if (!item.InputHandler()->IsDragging()) item.GetItemDropHandler()->PutDownAfresh();
-}
-
-/// Moves the item there, and then lands it.
-void HopAndLand(ItemView& item, Vec3 to) {
-    tween::Move(item, item.GetObject(), to, kHopSeconds)
-        .Ease(Ease::OutQuad)
-        .OnUpdate([&item] {
-            if (item.InputHandler()->IsDragging()) tween::KillAll(item.GetObject());
-        })
-        .OnComplete([&item] { LandUnlessHeld(item); });
 }
 
 }  // namespace
@@ -128,16 +107,13 @@ void ItemBehaviour::ShutAway(ItemView& item) const {
 
 void ItemBehaviour::GiveBack(ItemView& item, Vec3 offset) const {
     Object& body = item.GetObject();
-    const Vec3 outlet = GetObject().Position() + offset;
     body.SetParent(Self().GetBuildingController()->GetRoomByIndex(Self().CurrentRoom())->ItemsContainer());
-    body.SetPosition(outlet);
+    body.SetPosition(GetObject().Position() + offset);
     body.SetActive(true);
-    item.InputHandler()->SetInputEnabled(true);
-
-    const Vec3 size = body.LocalScale();
-    body.SetLocalScale(0.0f);
-    tween::Scale(item, body, size, kPopSeconds).Ease(Ease::OutBack);
-    HopAndLand(item, ItemGeneratorManager::GetSafeOffsetPosition(outlet, kHopDistance, kHopMargin));
+    ItemGeneratorManager::PopAndHop(item, [&item] {
+        item.InputHandler()->SetInputEnabled(true);
+        item.GetItemDropHandler()->PutDownAfresh();
+    });
 }
 
 }  // namespace mimsy

@@ -80,19 +80,23 @@ void ItemGeneratorManager::GenerateItem(Vec3 position, int roomID, Ref<BuildingC
 }
 
 void ItemGeneratorManager::CreateMergeAppearanceAnimation(ItemView& item, std::function<void()> onReady) {
+    if (const auto feedback = item.GetComponent<DragFeedback>()) feedback->ShowShadow(false);
+    PopAndHop(item, [&item, onReady = std::move(onReady)] {
+        BobUntilDragged(item);
+        if (onReady) onReady();
+    });
+}
+
+void ItemGeneratorManager::PopAndHop(ItemView& item, std::function<void()> onHopped) {
     Object& body = item.GetObject();
     item.GetRenderingHandler()->SetDraggingLayer();
-    if (const auto feedback = item.GetComponent<DragFeedback>()) feedback->ShowShadow(false);
 
     const Vec3 fullSize = body.LocalScale();
     body.SetLocalScale(0.0f);
     tween::Scale(item, body, fullSize, kPopSeconds).Ease(Ease::OutBack);
 
     const Vec3 landing = GetSafeOffsetPosition({body.Position().x, body.Position().y, 0}, kHopDistance, kHopMargin);
-    tween::Move(item, body, landing, kHopSeconds).OnComplete([&item, onReady = std::move(onReady)] {
-        BobUntilDragged(item);
-        if (onReady) onReady();
-    });
+    tween::Move(item, body, landing, kHopSeconds).OnComplete(std::move(onHopped));
 }
 
 Vec3 ItemGeneratorManager::GetSafeOffsetPosition(Vec3 originalPosition, float marginDistance, float securityMargin) {

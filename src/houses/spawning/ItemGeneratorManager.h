@@ -24,6 +24,8 @@ public:
 
     /// The item pops in and hops aside, then bobs and sparkles until it is first dragged.
     static void CreateMergeAppearanceAnimation(ItemView& item, std::function<void()> onReady);
+    /// The item pops in and hops aside, over everything else, and then `onHopped` runs.
+    static void PopAndHop(ItemView& item, std::function<void()> onHopped);
 
     /// One step up, left, down or right: the first that stays `securityMargin` inside the view, or else left.
     static engine::Vec3 GetSafeOffsetPosition(engine::Vec3 originalPosition, float marginDistance,
