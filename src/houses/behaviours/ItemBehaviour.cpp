@@ -36,6 +36,19 @@ bool BeganAtRest(const ItemView& item) {
     return !item.PersistencyDisabled() && item.PersistenceHandler() && item.PersistenceHandler()->ItemData();
 }
 
+/// The item takes no more of the drop that brought it here, which would send it off again, and is free once it has
+/// landed: to be merged with, say.
+void SitOutRestOfDrop(ItemView& item) {
+    const auto handler = item.GetItemDropHandler();
+    handler->SetBehaviourDisabled(true);
+    // The subscription has an owner of its own, so that it can end without taking the item's others along.
+    const auto& once = item.Make<Entity>();
+    handler->OnLanded.Subscribe(once, [&item, &once] {
+        item.GetItemDropHandler()->SetBehaviourDisabled(false);
+        item.Discard(&once);
+    });
+}
+
 }  // namespace
 
 void ItemBehaviour::Describe(Schema<ItemBehaviour>& schema) { schema.Extends<Component>(); }
@@ -56,16 +69,12 @@ void ItemBehaviour::TakeAway(ItemView& item, bool save) {
 }
 
 void ItemBehaviour::PutBack(ItemView& refused) const {
-    const auto handler = refused.GetItemDropHandler();
-    const auto strategy = handler->DropStrategy();
-    if (BeganAtRest(refused) && strategy && strategy->ReturnToStart()) {
-        // The rest of the drop would send it off again.
-        handler->SetBehaviourDisabled(true);
-        return;
+    const auto strategy = refused.GetItemDropHandler()->DropStrategy();
+    if (!BeganAtRest(refused) || !strategy || !strategy->ReturnToStart()) {
+        refused.GetObject().SetPosition(SpotBeside(refused));
+        refused.GetItemDropHandler()->PutDownAfresh();
     }
-    refused.GetObject().SetPosition(SpotBeside(refused));
-    handler->PutDownAfresh();
-    handler->SetBehaviourDisabled(true);
+    SitOutRestOfDrop(refused);
 }
 
 Vec3 ItemBehaviour::SpotBeside(const ItemView& item) const {

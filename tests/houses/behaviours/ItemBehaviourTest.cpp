@@ -108,6 +108,7 @@ TEST_F(ItemBehaviourTest, ARefusedItemGoesBackWhereItCameFromAndADishThatNeverLa
         ASSERT_TRUE(item);
         EXPECT_TRUE(IsClearOfMachine(item));
         EXPECT_TRUE(IsFiled(item)) << "it has landed";
+        EXPECT_FALSE(item->DropHandler()->IsTaken()) << "it can be merged with, or dropped again";
         if (each.backHome) {
             EXPECT_EQ(ContainerOf(item), container);
             EXPECT_LT(Distance(Where(item), home), 0.01f);
