@@ -28,7 +28,7 @@ public:
 
     /// Puts a refused item back where its drag began, on the surface that it lay on, in view. One that began its drag
     /// in the air (fresh from the drawer, or a dish that was never put down) lands beside this item instead, never
-    /// behind it. Either way it then takes no more of the drop that brought it here.
+    /// behind it. Either way it takes no more of the drop that brought it here, and is free again once it has landed.
     void PutBack(ItemView& refused) const;
 
     /// Whether its own item stands behind a closed door, where it can be neither seen nor reached.
@@ -50,8 +50,8 @@ protected:
     /// this behaviour is gone by then; `onMade` gets it before it can be touched.
     void MakeBeside(engine::Ref<ItemModelData> kind, engine::Vec3 position, OnMade onMade = {});
 
-    /// Hides an item inside this one for a time: it leaves the finger, its storage and the drop that brought it, and
-    /// cannot be touched. It keeps its record meanwhile, so a house that is left first finds it where it was.
+    /// Hides an item inside this one for a time: it leaves its storage and the drop that brought it, and cannot be
+    /// touched. It keeps its record meanwhile, so a house that is left first finds it where it was.
     void ShutAway(ItemView& item) const;
     /// Gives back an item that ShutAway took: it pops out at `offset` from this item's pivot, hops aside and lands
     /// where it can stand, and is saved there.
