@@ -1,6 +1,5 @@
 #include "minigames/balloon_shoot/BalloonShootControl.h"
 
-#include "engine/core/Time.h"
 #include "minigames/balloon_shoot/SlingshotController.h"
 
 namespace mimsy {
@@ -15,26 +14,20 @@ void BalloonShootControl::Describe(Schema<BalloonShootControl>& schema) {
 }
 
 void BalloonShootControl::OnGameInitialized() {
-    _baloonSpawner = Timer(_model.SpawnRate(), [this] { SpawnBaloon(); }, /*loop=*/true);
+    _baloonSpawner = &AddTimer(_model.SpawnRate(), [this] { SpawnBaloon(); }, /*loop=*/true);
 }
 
 void BalloonShootControl::OnEndCountDown() {
     SpawnBaloon();
-    _baloonSpawner.Start();
+    _baloonSpawner->Start();
     _slingshotControl->OnGameStart();
 }
 
-void BalloonShootControl::OnGameEnd() {
-    _baloonSpawner.Pause();
-    _slingshotControl->OnGameEnded();
-}
-
-void BalloonShootControl::OnUpdate() {
-    if (!IsUpdateActive()) return;
-    _model.UpdateGameTime();
-    _baloonSpawner.Update(Time::Delta());
+void BalloonShootControl::OnGameUpdate() {
     if (_model.CheckWinCondition()) EndMinigame();
 }
+
+void BalloonShootControl::OnGameEnd() { _slingshotControl->OnGameEnded(); }
 
 void BalloonShootControl::SpawnBaloon() {
     // The balloons are made under this object, so none outlives it to call back.
@@ -46,8 +39,7 @@ void BalloonShootControl::SpawnBaloon() {
 void BalloonShootControl::OnBalloonPopped(const SharedBalloon& balloon) {
     _model.OnBalloonPopped(balloon);
     _model.RemoveBalloon(balloon);
-    // The bar celebrates only at exactly 1, which a last special balloon would overshoot.
-    _view->ChangeGameProgress(Clamp01(_model.Progress()));
+    _view->ChangeGameProgress(_model.Score(), _model.EndGoal());
 }
 
 }  // namespace mimsy

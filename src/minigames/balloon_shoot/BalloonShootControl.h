@@ -3,7 +3,6 @@
 #include "minigames/balloon_shoot/BalloonShootModel.h"
 #include "minigames/balloon_shoot/BalloonShootView.h"
 #include "minigames/framework/GameControl.h"
-#include "minigames/framework/Timer.h"
 
 namespace mimsy {
 
@@ -19,17 +18,15 @@ public:
 
 protected:
     void OnGameInitialized() override;
-    void OnGameStart() override {}
+    void OnGameUpdate() override;
     void OnGameEnd() override;
 
 private:
-    void OnUpdate() override;
-
     void SpawnBaloon();
     void OnBalloonPopped(const SharedBalloon& balloon);
     void OnBalloonEndMovement(const SharedBalloon& balloon) { _model.RemoveBalloon(balloon); }
 
-    Timer _baloonSpawner;
+    Timer* _baloonSpawner = nullptr;
     engine::Ref<SlingshotController> _slingshotControl;
 };
 

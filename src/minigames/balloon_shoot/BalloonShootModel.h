@@ -27,6 +27,7 @@ public:
     int Score() const { return _score; }
     /// 1 at the goal, and more beyond it.
     float Progress() const { return static_cast<float>(_score) / static_cast<float>(_endGoal); }
+    int EndGoal() const { return _endGoal; }
     /// The seconds between waves.
     float SpawnRate() const { return _spawnRate; }
 
@@ -39,7 +40,6 @@ public:
 
 protected:
     void OnGameInitialize() override;
-    void OnGameStart() override {}
     void OnGameEnd() override;
     GameResult EvaluateGameResult() const override { return GameResult::PERFECT; }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kMinDistance = 4;
 constexpr int kMaxAttempts = 10;
-constexpr float kProgressSeconds = 0.5f;
 
 }  // namespace
 
@@ -37,12 +36,12 @@ void BalloonShootView::Describe(Schema<BalloonShootView>& schema) {
 }
 
 void BalloonShootView::StartGame() {
-    ChangeGameProgress(0);
-    _progressBar->UpdateColor(0.0f);
+    _bar = StepBar(_progressBar);
+    _bar.Reset();
 }
 
-void BalloonShootView::ChangeGameProgress(float progress) {
-    _progressBar->UpdateValue(progress, kProgressSeconds, /*showEndParticles=*/true);
+void BalloonShootView::ChangeGameProgress(int score, int goal) {
+    _bar.Show(static_cast<float>(score), static_cast<float>(goal));
 }
 
 void BalloonShootView::SpawnBaloon(const std::vector<SharedBalloon>& balloonData,
@@ -68,7 +67,7 @@ bool BalloonShootView::IsNearEarlierSpawn(Vec2 point) const {
     return std::ranges::any_of(_previousPositions, [point](Vec2 used) { return Distance(used, point) < kMinDistance; });
 }
 
-Routine BalloonShootView::EndAnimationCoroutine(Completion onCompleteCallback) {
+Routine BalloonShootView::OnEndAnimation() {
     using Voices = VoiceExpressionManager;
     FXManager::Get()->ExtendedGameGoodStepFX(Vec2(), /*particlesScale=*/0, /*playNarration=*/true,
                                              /*playCharacterSFX=*/true, /*force=*/true);
@@ -78,7 +77,6 @@ Routine BalloonShootView::EndAnimationCoroutine(Completion onCompleteCallback) {
     _vexieSkeleton->PlayAnimation("Common/jump");
     Voices::Instance->PlayCharacterExpression(Voices::ExpressionType::WIN, Voices::CharacterID::VEXIE);
     co_await Seconds(_endTime);
-    co_await GameView::EndAnimationCoroutine(std::move(onCompleteCallback));
 }
 
 }  // namespace mimsy

@@ -4,6 +4,7 @@
 
 #include "minigames/balloon_shoot/BalloonModel.h"
 #include "minigames/framework/GameView.h"
+#include "minigames/kit/StepBar.h"
 
 namespace wick {
 class InGameCharacter;
@@ -20,14 +21,14 @@ public:
     static void Describe(engine::Schema<BalloonShootView>& schema);
 
     void StartGame() override;
-    void EndGame() override {}
 
     void SpawnBaloon(const std::vector<SharedBalloon>& balloonData, const BalloonCallback& onBalloonPopped,
                      const BalloonCallback& onBalloonEndMovement);
-    void ChangeGameProgress(float progress);
+    void ChangeGameProgress(int score, int goal);
 
 protected:
-    engine::Routine EndAnimationCoroutine(Completion onCompleteCallback) override;
+    /// Vexie runs in and jumps for joy.
+    engine::Routine OnEndAnimation() override;
 
 private:
     /// Away from where earlier balloons were born, while there is such a place.
@@ -46,6 +47,7 @@ private:
     float _endTime = 2.5f;
 
     std::vector<engine::Vec2> _previousPositions;
+    StepBar _bar;
 };
 
 }  // namespace mimsy

@@ -1,7 +1,5 @@
 #include "minigames/balloon_shoot/SlingshotController.h"
 
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "minigames/balloon_shoot/BalloonProjectile.h"
 #include "minigames/balloon_shoot/SlingshotView.h"
@@ -15,8 +13,6 @@ ENGINE_REGISTER(SlingshotController);
 namespace {
 
 constexpr int kBallDamage = 1;
-
-Vec2 Finger() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 
 }  // namespace
 
@@ -35,15 +31,15 @@ void SlingshotController::OnCreate() {
 }
 
 void SlingshotController::OnUpdate() {
-    if (Input::PointerPressed() && _gameStart && !_gameEnded) BeginPull(Finger());
-    if (!_swipeStartPos) return;
-    const Vec2 swipe = _model.CalculateSwipeVector(*_swipeStartPos, Finger());
+    _pull.Track(/*mayBegin=*/_gameStart && !_gameEnded);
+    if (_pull.JustBegan()) BeginPull();
+    if (!_pull.IsPulling()) return;
+    const Vec2 swipe = _model.CalculateSwipeVector(_pull.Start(), _pull.Finger());
     Aim(swipe);
-    if (Input::PointerReleased()) Shoot(swipe);
+    if (_pull.JustReleased()) Shoot(swipe);
 }
 
-void SlingshotController::BeginPull(Vec2 finger) {
-    _swipeStartPos = finger;
+void SlingshotController::BeginPull() {
     _previewBall->SetActive(true);
     _view->CreateTargetFx();
 }
@@ -62,7 +58,6 @@ void SlingshotController::Shoot(Vec2 swipe) {
     const Vec2 start = _view->LaunchPoint();
     Instantiate(_projectilePrefab, {.position = Vec3(start, 0)})
         ->Initialize(start, _model.CalculateDestination(start, swipe), _model.FlightDuration, kBallDamage);
-    _swipeStartPos.reset();
     _view->ResetView();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "minigames/balloon_shoot/SlingshotModel.h"
+#include "minigames/kit/PullToAim.h"
 
 namespace mimsy {
 
@@ -28,7 +27,7 @@ protected:
 private:
     void OnUpdate() override;
 
-    void BeginPull(engine::Vec2 finger);
+    void BeginPull();
     void Aim(engine::Vec2 swipe);
     void Shoot(engine::Vec2 swipe);
 
@@ -37,8 +36,8 @@ private:
     engine::Ref<SlingshotView> _view;
     SlingshotModel _model;
 
-    /// Set while the child is pulling.
-    std::optional<engine::Vec2> _swipeStartPos;
+    /// Only its presses and releases count: the model limits the pull.
+    PullToAim _pull{0};
     engine::Ref<engine::Object> _previewBall;
     bool _gameStart = false;
     bool _gameEnded = false;

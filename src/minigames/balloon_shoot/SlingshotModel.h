@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/schema/Schema.h"
+#include "minigames/kit/PullToAim.h"
 
 namespace mimsy {
 
@@ -14,7 +15,7 @@ struct SlingshotModel {
 
     /// The opposite of the pull: pulling down aims up, and pulling up aims level.
     engine::Vec2 CalculateSwipeVector(engine::Vec2 swipeStart, engine::Vec2 currentPos) const {
-        const engine::Vec2 swipe = engine::ClampLength(swipeStart - currentPos, MaxSwipeMagnitude);
+        const engine::Vec2 swipe = PullToAim::Between(swipeStart, currentPos, MaxSwipeMagnitude);
         return {swipe.x, std::max(swipe.y, 0.0f)};
     }
 

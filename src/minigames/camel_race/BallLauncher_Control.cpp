@@ -18,18 +18,13 @@ void BallLauncher_Control::OnValidate() {
     if (!_view) _view = GetComponent<BallLauncher_View>();
 }
 
+void BallLauncher_Control::Initialize(const BallLauncher_Model& model) {
+    _model = model;
+    _swing.emplace(model.minAngle, model.maxAngle, model.rotationSpeed);
+}
+
 void BallLauncher_Control::OnUpdate() {
-    if (!_model) return;
-    float& angle = _model->currentAngle;
-    angle += _model->rotationSpeed * _rotationDirection * Time::Delta();
-    if (angle >= _model->maxAngle) {
-        angle = _model->maxAngle;
-        _rotationDirection = -1;
-    } else if (angle <= _model->minAngle) {
-        angle = _model->minAngle;
-        _rotationDirection = 1;
-    }
-    _view->UpdateArrow(angle);
+    if (_swing) _view->UpdateArrow(_swing->Advance(Time::Delta()));
 }
 
 void BallLauncher_Control::ThrowBall() {
@@ -37,7 +32,7 @@ void BallLauncher_Control::ThrowBall() {
     const Ref<Ball_Control> ball = _view->CreateBall();
     _view->RemovePreviewBall();
     _ballsList.push_back(ball);
-    ball->Launch(Rotated({_model->launchForce, 0}, _model->currentAngle));
+    ball->Launch(Rotated({_model->launchForce, 0}, _swing->Angle()));
 }
 
 void BallLauncher_Control::ShowEmpty() { _view->ShowEmpty(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "minigames/kit/Swing.h"
 
 namespace mimsy {
 
@@ -9,13 +10,12 @@ class BallLauncher_View;
 
 /// Angles are degrees from the right, anticlockwise.
 struct BallLauncher_Model {
-    const float minAngle;
-    const float maxAngle;
+    float minAngle;
+    float maxAngle;
     /// Degrees a second.
-    const float rotationSpeed;
+    float rotationSpeed;
     /// An impulse.
-    const float launchForce;
-    float currentAngle = 0;
+    float launchForce;
 };
 
 /// Swings up and down from Initialize on, and throws a ball the way that it points.
@@ -23,7 +23,8 @@ class BallLauncher_Control : public engine::Component {
 public:
     static void Describe(engine::Schema<BallLauncher_Control>& schema);
 
-    void Initialize(const BallLauncher_Model& model) { _model.emplace(model); }
+    /// It swings from level on.
+    void Initialize(const BallLauncher_Model& model);
     /// Does nothing before Initialize.
     void ThrowBall();
     /// Answers a tap that found no ball to throw.
@@ -41,7 +42,7 @@ private:
 
     engine::Ref<BallLauncher_View> _view;
     std::optional<BallLauncher_Model> _model;
-    int _rotationDirection = 1;
+    std::optional<Swing> _swing;
     std::vector<engine::Ref<Ball_Control>> _ballsList;
 };
 

@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "engine/scene/Instantiate.h"
 #include "minigames/camel_race/Ball_Control.h"
+#include "minigames/kit/PreviewRow.h"
 
 namespace mimsy {
 
@@ -16,10 +17,7 @@ void BallLauncher_View::Describe(Schema<BallLauncher_View>& schema) {
         .Required("storeTransform", &BallLauncher_View::_storeTransform)
         .Required("ballPrefab", &BallLauncher_View::_ballPrefab)
         .Field("_throwBallSFX", &BallLauncher_View::_throwBallSFX)
-        .Required("prelaunchSpawnPoint", &BallLauncher_View::_prelaunchSpawnPoint)
-        .Required("prelaunchBallsList", &BallLauncher_View::_prelaunchBallsList)
-        .Required("prelaunchBallPrefab", &BallLauncher_View::_prelaunchBallPrefab)
-        .Required("prelaunchStoreTransform", &BallLauncher_View::_prelaunchStoreTransform)
+        .Required("preview", &BallLauncher_View::_preview)
         .Field("_onThrow", &BallLauncher_View::_onThrow)
         .Field("_onEmpty", &BallLauncher_View::_onEmpty);
 }
@@ -32,15 +30,8 @@ Ref<Ball_Control> BallLauncher_View::CreateBall() {
 
 void BallLauncher_View::ShowEmpty() { _onEmpty.Raise(); }
 
-void BallLauncher_View::CreatePreviewBall() {
-    _prelaunchBallsList.push_back(
-        Instantiate(_prelaunchBallPrefab, {_prelaunchStoreTransform, _prelaunchSpawnPoint->Position(), FromAngle(0)}));
-}
+void BallLauncher_View::CreatePreviewBall() { _preview->Add(); }
 
-void BallLauncher_View::RemovePreviewBall() {
-    if (_prelaunchBallsList.empty()) return;
-    Destroy(_prelaunchBallsList.front());
-    _prelaunchBallsList.erase(_prelaunchBallsList.begin());
-}
+void BallLauncher_View::RemovePreviewBall() { _preview->RemoveOldest(); }
 
 }  // namespace mimsy

@@ -9,9 +9,9 @@ class AudioClip;
 namespace mimsy {
 
 class Ball_Control;
+class PreviewRow;
 
-/// The launcher, and the row of preview balls that shows how many are in hand. The template must hold the starting
-/// ones.
+/// The launcher, and the row of preview balls that shows how many are in hand.
 class BallLauncher_View : public engine::Component {
 public:
     static void Describe(engine::Schema<BallLauncher_View>& schema);
@@ -31,10 +31,7 @@ private:
     engine::Ref<engine::Object> _storeTransform;
     engine::Ref<Ball_Control> _ballPrefab;
     engine::Ref<engine::AudioClip> _throwBallSFX;
-    engine::Ref<engine::Object> _prelaunchSpawnPoint;
-    std::vector<engine::Ref<engine::Object>> _prelaunchBallsList;
-    engine::Ref<engine::Object> _prelaunchBallPrefab;
-    engine::Ref<engine::Object> _prelaunchStoreTransform;
+    engine::Ref<PreviewRow> _preview;
     engine::BoundEvent<> _onThrow;
     engine::BoundEvent<> _onEmpty;
 };

@@ -1,7 +1,5 @@
 #include "minigames/camel_race/CamelRaceControl.h"
 
-#include "app/tips/HandManager.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "minigames/camel_race/BallLauncher_Control.h"
 #include "minigames/camel_race/Bumper_Control.h"
@@ -36,8 +34,8 @@ void CamelRaceControl::OnGameInitialized() {
     ScoreHole_Control::OnScoreAction.Subscribe(*this, &CamelRaceControl::OnScoreBall);
     Bumper_Control::onBounceAction.Subscribe(*this, &CamelRaceControl::OnBounceBall);
 
-    _reloadBallTimer = Timer(_model.ReloadRate(), [this] { ReloadBall(); }, /*loop=*/true);
-    _rivalScoreTimer = Timer(_model.RivalScoreRate(), [this] { RivalScore(); }, /*loop=*/true);
+    _reloadBallTimer = &AddTimer(_model.ReloadRate(), [this] { ReloadBall(); }, /*loop=*/true);
+    _rivalScoreTimer = &AddTimer(_model.RivalScoreRate(), [this] { RivalScore(); }, /*loop=*/true);
     _view->SpawnAndConfigureScene();
     _ballLauncherControl->Initialize(kLauncher);
 }
@@ -45,19 +43,16 @@ void CamelRaceControl::OnGameInitialized() {
 void CamelRaceControl::OnEndCountDown() {
     _startGame = true;
     _view->MoveElements();
-    _reloadBallTimer.Start();
-    _rivalScoreTimer.Start();
-    _handView = HandManager::Get()->CreateHandClick({0, 0});
+    _reloadBallTimer->Start();
+    _rivalScoreTimer->Start();
+    Hand().PointAt({0, 0});
 }
 
 void CamelRaceControl::OnGameEnd() {
-    _reloadBallTimer.Pause();
-    _rivalScoreTimer.Pause();
     After(*this, Seconds(kBallsRollOnSeconds), [this] { _ballLauncherControl->StopBalls(); });
 }
 
-void CamelRaceControl::OnUpdate() {
-    if (!IsUpdateActive()) return;
+void CamelRaceControl::OnGameUpdate() {
     if (_startGame && !_gameFinished && AnyTouchBegan()) {
         if (_model.BallsAvailable() > 0) {
             ThrowBall();
@@ -65,11 +60,6 @@ void CamelRaceControl::OnUpdate() {
             _ballLauncherControl->ShowEmpty();
         }
     }
-
-    _reloadBallTimer.Update(Time::Delta());
-    _rivalScoreTimer.Update(Time::Delta());
-    _model.UpdateGameTime();
-
     if (!_gameFinished && _model.CheckWinCondition()) {
         _gameFinished = true;
         StartRoutine(EndMiniGameRoutine());
@@ -84,7 +74,7 @@ void CamelRaceControl::OnScoreBall(ScoreHole_Control& hole) {
 }
 
 void CamelRaceControl::ThrowBall() {
-    DismissHand();
+    Hand().Dismiss();
     _model.ThrowBall();
     _maxBalls = false;
     _ballLauncherControl->ThrowBall();
@@ -103,13 +93,9 @@ void CamelRaceControl::RivalScore() {
     _view->UpdateRivalPosition(_model.RivalProgress());
 }
 
-void CamelRaceControl::DismissHand() {
-    if (_handView) HandManager::Get()->DestroyHand();
-}
-
 Routine CamelRaceControl::EndMiniGameRoutine() {
-    // A child who never threw must not be asked to on the result screen.
-    DismissHand();
+    // The race is over, so a child who never threw is no longer asked to.
+    Hand().Dismiss();
     co_await _view->EndGameRoutine();
     EndMinigame();
 }

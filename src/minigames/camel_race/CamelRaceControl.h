@@ -3,12 +3,10 @@
 #include "minigames/camel_race/CamelRaceModel.h"
 #include "minigames/camel_race/CamelRaceView.h"
 #include "minigames/framework/GameControl.h"
-#include "minigames/framework/Timer.h"
 
 namespace mimsy {
 
 class BallLauncher_Control;
-class HandView;
 
 /// A fairground race. Each tap rolls a ball onto the board; the hole that it drops into moves the child's camel on,
 /// while the rival's moves by the clock.
@@ -21,11 +19,10 @@ public:
 
 protected:
     void OnGameInitialized() override;
-    void OnGameStart() override {}
     void OnGameEnd() override;
 
 private:
-    void OnUpdate() override;
+    void OnGameUpdate() override;
 
     void OnScoreBall(ScoreHole_Control& hole);
     /// A bounce changes no score, but a bumper counts as initialised only when it is listened to.
@@ -33,13 +30,11 @@ private:
     void ThrowBall();
     void ReloadBall();
     void RivalScore();
-    void DismissHand();
     engine::Routine EndMiniGameRoutine();
 
     engine::Ref<BallLauncher_Control> _ballLauncherControl;
-    Timer _reloadBallTimer;
-    Timer _rivalScoreTimer;
-    engine::Ref<HandView> _handView;
+    Timer* _reloadBallTimer = nullptr;
+    Timer* _rivalScoreTimer = nullptr;
     bool _startGame = false;
     /// The row of preview balls is full.
     bool _maxBalls = true;

@@ -41,7 +41,6 @@ public:
 
 protected:
     void OnGameInitialize() override;
-    void OnGameStart() override {}
     void OnGameEnd() override;
     GameResult EvaluateGameResult() const override;
 

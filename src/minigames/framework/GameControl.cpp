@@ -3,6 +3,7 @@
 #include "app/scenes/BackButton.h"
 #include "app/scenes/SceneControl.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "minigames/framework/Camera_View.h"
@@ -68,11 +69,31 @@ void GameControlBase::EndMinigame() {
     }
     if (std::exchange(_hasEnded, true)) return;
 
-    _isUpdateActive = false;
+    StopPlay();
     Model().EndGame();
     BaseView()->EndGame();
     OnGameEnd();
     BaseView()->ShowEndAnimation([this] { Result(); });
+}
+
+void GameControlBase::StopPlay() {
+    _isUpdateActive = false;
+    for (Timer& timer : _timers) timer.Pause();
+    _hand.Dismiss();
+    BaseView()->StopLoopingSounds();
+}
+
+Timer& GameControlBase::AddTimer(float duration, std::function<void()> onTimerEnd, bool loop) {
+    return _timers.emplace_back(duration, std::move(onTimerEnd), loop);
+}
+
+void GameControlBase::OnUpdate() {
+    if (!_isUpdateActive) return;
+    Model().UpdateGameTime();
+    // By index: a timer's callback may add another.
+    for (std::size_t index = 0; index < _timers.size() && _isUpdateActive; ++index)
+        _timers[index].Update(Time::Delta());
+    if (_isUpdateActive) OnGameUpdate();
 }
 
 void GameControlBase::Result() { Instantiate(_resultControl)->Initialize(Model()); }

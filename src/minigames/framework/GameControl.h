@@ -1,15 +1,21 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/Component.h"
 #include "minigames/framework/GameModel.h"
 #include "minigames/framework/GameView.h"
 #include "minigames/framework/IGameControl.h"
+#include "minigames/framework/Timer.h"
+#include "minigames/kit/TutorialHand.h"
 
 namespace mimsy {
 
 class GameResultController;
 
-/// Runs one game from its set-up to its result screen (docs/games.md). Games derive from GameControl, below.
+/// Runs one game from its set-up to its result screen (docs/games.md), and keeps its time: the game's clock and timers
+/// run from OnGameStart until EndMinigame. Games derive from GameControl, below, and override only the hooks that they
+/// need: each does nothing by default.
 class GameControlBase : public engine::Component, public IGameControl {
 public:
     static void Describe(engine::Schema<GameControlBase>& schema);
@@ -17,7 +23,8 @@ public:
     /// Throws when the game has no view.
     void Initialize(engine::Ref<GameSO> gameData) final;
     void StartGame(engine::Ref<GameSO> gameData) final;
-    /// Grades the game and leads to its result screen. Only the first call counts. Throws before Initialize.
+    /// Grades the game and leads to its result screen. It also stops the game's timers and looping sounds and takes its
+    /// tutorial hand away. Only the first call counts. Throws before Initialize.
     void EndMinigame();
     /// Leaves for the hub.
     void ReturnButton();
@@ -29,11 +36,18 @@ public:
 
 protected:
     /// Model and view are set up; the loading screen may still cover them.
-    virtual void OnGameInitialized() = 0;
+    virtual void OnGameInitialized() {}
     /// The child can see the game, and its music and instruction have begun.
-    virtual void OnGameStart() = 0;
+    virtual void OnGameStart() {}
+    /// Each frame from OnGameStart until EndMinigame, after the clock and the timers have moved on.
+    virtual void OnGameUpdate() {}
     /// The model holds its final grade.
-    virtual void OnGameEnd() = 0;
+    virtual void OnGameEnd() {}
+
+    /// A timer that the game keeps for its whole run. It waits for Start, and runs only while the game does.
+    Timer& AddTimer(float duration, std::function<void()> onTimerEnd, bool loop = false);
+    /// Taken away when the game ends.
+    TutorialHand& Hand() { return _hand; }
 
     void OnValidate() override;
 
@@ -43,7 +57,9 @@ protected:
 private:
     virtual engine::Ref<GameView> BaseView() const = 0;
 
+    void OnUpdate() final;
     void InitializeLate(engine::Ref<GameSO> gameData);
+    void StopPlay();
     void Result();
 
     engine::Ref<GameResultController> _resultControl;
@@ -51,6 +67,9 @@ private:
     bool _isInitialized = false;
     bool _isUpdateActive = false;
     bool _hasEnded = false;
+    /// A deque, so that a timer stays where it is when others are added.
+    std::deque<Timer> _timers;
+    TutorialHand _hand;
 };
 
 /// The base of a game's controller, on the root of its template. The model holds the rules, the view what is seen and

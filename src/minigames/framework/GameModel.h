@@ -8,7 +8,8 @@ namespace mimsy {
 class GameSO;
 
 /// The rules and state of one game, with nothing to see or hear. It is stored inside its controller, where content sets
-/// its fields under `model`. A subclass's Describe begins with `schema.Extends<GameModel>()`.
+/// its fields under `model`. A subclass's Describe begins with `schema.Extends<GameModel>()`; it must say how a game is
+/// won and graded.
 class GameModel {
 public:
     static void Describe(engine::Schema<GameModel>& schema);
@@ -20,7 +21,7 @@ public:
     void StartGame();
     void EndGame();
 
-    /// A game that keeps time calls this once a frame.
+    /// The controller calls this once a frame while the game is played.
     void UpdateGameTime();
     /// Whether the game is won, or finished if it cannot be lost.
     virtual bool CheckWinCondition() const = 0;
@@ -37,9 +38,10 @@ public:
     void DebugForceResult(GameResult result) { _result = result; }
 
 protected:
-    virtual void OnGameInitialize() = 0;
-    virtual void OnGameStart() = 0;
-    virtual void OnGameEnd() = 0;
+    // These three do nothing unless overridden.
+    virtual void OnGameInitialize() {}
+    virtual void OnGameStart() {}
+    virtual void OnGameEnd() {}
     virtual GameResult EvaluateGameResult() const = 0;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/scenes/BackButton.h"
 #include "app/scenes/SceneControl.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "minigames/framework/Camera_View.h"
@@ -48,7 +49,12 @@ void GameView::ShowEndAnimation(Completion onCompleteAnimation) {
     StartRoutine(EndAnimationCoroutine(std::move(onCompleteAnimation)));
 }
 
+Routine GameView::OnStartAnimation() { co_return; }
+
+Routine GameView::OnEndAnimation() { co_return; }
+
 Routine GameView::StartAnimationCoroutine(Completion onCompleteCallback) {
+    co_await OnStartAnimation();
     const Ref<AudioManager> audio = AudioManager::Get();
     if (_music) {
         audio->PlayMusic(_music);
@@ -63,9 +69,25 @@ Routine GameView::StartAnimationCoroutine(Completion onCompleteCallback) {
 }
 
 Routine GameView::EndAnimationCoroutine(Completion onCompleteCallback) {
+    co_await OnEndAnimation();
     co_await Seconds(_globalConfig->startPanelDisplayTime);
     Camera::Main()->GetObject().SetPosition(Vec3(0));
     onCompleteCallback();
+}
+
+Ref<AudioSource> GameView::PlayLoopingSound(Ref<AudioClip> clip) {
+    const Ref<AudioSource> source = AudioManager::Get()->PlaySoundAndGetSource(clip, /*fadeIn=*/false, /*loop=*/true);
+    if (source) _loopingSounds.push_back(source);
+    return source;
+}
+
+void GameView::StopLoopingSounds() {
+    for (const Ref<AudioSource>& source : std::exchange(_loopingSounds, {})) {
+        if (source) AudioManager::Get()->FadeOut(source);
+    }
+    for (const Ref<AudioSource>& source : GetObject().GetComponentsInDescendants<AudioSource>()) {
+        if (source->Loops()) source->Stop();
+    }
 }
 
 bool GameView::IsAspectRatio4by3() {

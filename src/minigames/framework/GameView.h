@@ -4,6 +4,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 class Canvas;
 }  // namespace engine
 
@@ -14,7 +15,8 @@ class Camera_View;
 class GlobalGameConfig;
 class MessagePopUpFX;
 
-/// What is seen and heard of one game. A subclass's Describe begins with `schema.Extends<GameView>()`.
+/// What is seen and heard of one game. A subclass's Describe begins with `schema.Extends<GameView>()`. It overrides
+/// only the hooks that it needs: each does nothing by default.
 class GameView : public engine::Component {
 public:
     using Completion = std::function<void()>;
@@ -26,23 +28,28 @@ public:
     /// Also fits the camera to the screen.
     void Initialize(engine::Ref<engine::Canvas> canvas, engine::Ref<Camera_View> cameraView);
     /// The loading screen may still be up.
-    virtual void StartGame() = 0;
-    virtual void EndGame() = 0;
-    /// Begins once no loading screen covers the game.
+    virtual void StartGame() {}
+    virtual void EndGame() {}
+    /// Begins once no loading screen covers the game: OnStartAnimation, then the music and, unless the game is being
+    /// played again, the instruction, and half a second later the completion.
     void ShowStartAnimation(Completion onCompleteAnimation);
+    /// OnEndAnimation, then a pause for the last move to be seen, the camera back at the origin, and the completion.
     void ShowEndAnimation(Completion onCompleteAnimation);
+
+    /// A sound that loops until the game ends, when it fades out. Empty for a missing clip and while effects are muted.
+    engine::Ref<engine::AudioSource> PlayLoopingSound(engine::Ref<engine::AudioClip> clip);
+    /// Those of PlayLoopingSound, and the looping sources in the game's own tree. The controller calls it at the end.
+    void StopLoopingSounds();
 
     engine::Ref<BackButton> BackButtonRender() const { return _backButtonRender; }
     /// Either way up.
     static bool IsAspectRatio4by3();
 
 protected:
-    // An override of these two must call its completion in the end, as a rule by awaiting the base's routine.
-
-    /// Starts the music and, unless the game is being played again, the instruction.
-    virtual engine::Routine StartAnimationCoroutine(Completion onCompleteCallback);
-    /// Lets the last move be seen, and brings the camera to the origin for the result screens.
-    virtual engine::Routine EndAnimationCoroutine(Completion onCompleteCallback);
+    /// What the game shows once it is uncovered, before its music and instruction begin.
+    virtual engine::Routine OnStartAnimation();
+    /// What the game shows once it has ended, before the result screens.
+    virtual engine::Routine OnEndAnimation();
 
     void OnValidate() override;
 
@@ -53,8 +60,12 @@ protected:
     engine::Ref<Camera_View> _cameraView;
 
 private:
+    engine::Routine StartAnimationCoroutine(Completion onCompleteCallback);
+    engine::Routine EndAnimationCoroutine(Completion onCompleteCallback);
+
     engine::Ref<MessagePopUpFX> _messageFX;
     engine::Ref<BackButton> _backButtonRender;
+    std::vector<engine::Ref<engine::AudioSource>> _loopingSounds;
 };
 
 }  // namespace mimsy

@@ -2,7 +2,6 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
-#include "app/tips/HandManager.h"
 #include "app/widgets/ProgressbarRender.h"
 
 namespace mimsy {
@@ -12,7 +11,6 @@ using namespace engine;
 ENGINE_REGISTER(MemoryControl);
 
 namespace {
-constexpr float kBarSeconds = 0.5f;
 constexpr float kSecondsBeforeCheer = 0.3f;
 constexpr float kSecondsBeforeShake = 0.5f;
 constexpr float kSecondsBeforeHiding = 0.5f;
@@ -25,8 +23,9 @@ void MemoryControl::Describe(Schema<MemoryControl>& schema) {
 
 void MemoryControl::OnGameStart() {
     _view->RenderCards(_model.CardsModel(), _model.Columns(), *this, [this](int index) { OnClickCard(index); });
-    _handView = HandManager::Get()->CreateHandClick(_view->GetCardPosition(0));
-    _progressBar->UpdateColor(0.0f);
+    Hand().PointAt(_view->GetCardPosition(0));
+    _bar = StepBar(_progressBar);
+    _bar.Reset();
 }
 
 void MemoryControl::OnClickCard(int index) {
@@ -48,13 +47,12 @@ void MemoryControl::OnClickCard(int index) {
 }
 
 void MemoryControl::HintAtSiblingOf(int index) {
-    if (_handView) _handView->SetClick(_view->GetCardPosition(_model.GetSiblingCardIndex(index)), true);
+    Hand().MoveTo(_view->GetCardPosition(_model.GetSiblingCardIndex(index)));
 }
 
 Routine MemoryControl::CelebratePair(TwoCards cards) {
-    if (_handView) HandManager::Get()->DestroyHand();
-    const float progress = static_cast<float>(_model.FoundPairCount()) / static_cast<float>(_model.PairCount());
-    _progressBar->UpdateValue(progress, kBarSeconds, true);
+    Hand().Dismiss();
+    _bar.Show(static_cast<float>(_model.FoundPairCount()), static_cast<float>(_model.PairCount()));
     for (const int card : cards) _view->PlayCardAnimation(card, "Common/win", false);
 
     co_await Seconds(kSecondsBeforeCheer);

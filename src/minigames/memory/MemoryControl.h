@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "minigames/framework/GameControl.h"
+#include "minigames/kit/StepBar.h"
 #include "minigames/memory/MemoryModel.h"
 #include "minigames/memory/MemoryView.h"
 
 namespace mimsy {
 
-class HandView;
 class ProgressbarRender;
 
 /// The game of pairs. A hand gives the first pair away, and a mismatch stays open for a second or until the next tap.
@@ -18,14 +18,10 @@ public:
     static void Describe(engine::Schema<MemoryControl>& schema);
 
 protected:
-    void OnGameInitialized() override {}
     void OnGameStart() override;
-    void OnGameEnd() override {}
 
 private:
     using TwoCards = std::array<int, 2>;
-
-    void OnUpdate() override { _model.UpdateGameTime(); }
 
     void OnClickCard(int index);
     void HintAtSiblingOf(int index);
@@ -34,7 +30,7 @@ private:
     void HideMismatch();
 
     engine::Ref<ProgressbarRender> _progressBar;
-    engine::Ref<HandView> _handView;
+    StepBar _bar;
     /// Face down in the model already, and still open on the table.
     std::optional<TwoCards> _mismatch;
     engine::RoutineSlot _showingMismatch;

@@ -12,9 +12,6 @@ class MemoryView : public GameView {
 public:
     static void Describe(engine::Schema<MemoryView>& schema);
 
-    void StartGame() override {}
-    void EndGame() override {}
-
     /// `onClick` gets the index of a tapped card. Throws when there are more pairs than pictures.
     void RenderCards(const std::vector<MemoryCardModel>& cards, int columns, const engine::Entity& owner,
                      const std::function<void(int)>& onClick);

@@ -1,8 +1,6 @@
 #include "minigames/tictactoe/TictactoeControl.h"
 
-#include "app/tips/HandManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 namespace mimsy {
@@ -27,8 +25,8 @@ void TictactoeControl::OnGameInitialized() {
     for (int index = 0; index < std::ssize(buttons); ++index) {
         buttons[index]->onClick.Subscribe(*this, [this, index] { OnMakeMove(index); });
     }
-    _timerAI = Timer(_model.AiTimer(), [this] { MakeMoveAI(); });
-    _handTimer = Timer(_model.HandTimer(), [this] { HelpPlayer(); });
+    _timerAI = &AddTimer(_model.AiTimer(), [this] { MakeMoveAI(); });
+    _handTimer = &AddTimer(_model.HandTimer(), [this] { HelpPlayer(); });
     _view->Initialize();
 }
 
@@ -38,20 +36,10 @@ void TictactoeControl::OnGameStart() {
     _playerCanMakeMove = true;
 }
 
-void TictactoeControl::OnGameEnd() {
-    SetBoardInteractable(false);
-    _timerAI.Pause();
-    _handTimer.Pause();
-}
-
-void TictactoeControl::OnUpdate() {
-    _timerAI.Update(Time::Delta());
-    _handTimer.Update(Time::Delta());
-    _model.UpdateGameTime();
-}
+void TictactoeControl::OnGameEnd() { SetBoardInteractable(false); }
 
 void TictactoeControl::OnMakeMove(int index) {
-    if (_handView) HandManager::Get()->DestroyHand();
+    Hand().Dismiss();
     if (!_playerCanMakeMove) {
         Log::Info("Player Can Move {}", _playerCanMakeMove);
         return;
@@ -74,7 +62,7 @@ bool TictactoeControl::Mark(int index) {
 
 void TictactoeControl::CheckEndGame() {
     if (!_model.CheckWinCondition()) return PassTurn();
-    _handTimer.Pause();
+    _handTimer->Pause();
     if (const Choice winner = _model.CheckWinner(); winner != Choice::NONE) {
         StartRoutine(EndGameRoutine(winner));
     } else {
@@ -85,7 +73,7 @@ void TictactoeControl::CheckEndGame() {
 void TictactoeControl::PassTurn() {
     _model.SwitchPlayers();
     _playerCanMakeMove = _model.CurrentPlayer() == Choice::X;
-    (_playerCanMakeMove ? _handTimer : _timerAI).Reset();
+    (_playerCanMakeMove ? _handTimer : _timerAI)->Reset();
 }
 
 void TictactoeControl::RestartGame() {
@@ -110,9 +98,7 @@ void TictactoeControl::HelpPlayer() {
     if (_playerCanMakeMove) PointAt(_model.HelpPlayer());
 }
 
-void TictactoeControl::PointAt(int index) {
-    _handView = HandManager::Get()->CreateHandClick(_view->CellPosition(index));
-}
+void TictactoeControl::PointAt(int index) { Hand().PointAt(_view->CellPosition(index)); }
 
 void TictactoeControl::SetBoardInteractable(bool interactable) {
     for (const Ref<Button>& button : _view->Buttons()) button->SetInteractable(interactable);

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "minigames/framework/GameControl.h"
-#include "minigames/framework/Timer.h"
 #include "minigames/tictactoe/TictactoeModel.h"
 #include "minigames/tictactoe/TictactoeView.h"
 
 namespace mimsy {
-
-class HandView;
 
 /// Noughts and crosses against the computer, round after round until one of the two has a line.
 class TictactoeControl : public GameControl<TictactoeModel, TictactoeView> {
@@ -22,8 +19,6 @@ protected:
     void OnGameEnd() override;
 
 private:
-    void OnUpdate() override;
-
     void OnMakeMove(int index);
     void MakeMoveAI();
     /// For the current player. False when the cell is taken.
@@ -39,9 +34,8 @@ private:
 
     /// True only in the child's turn.
     bool _playerCanMakeMove = false;
-    Timer _timerAI;
-    Timer _handTimer;
-    engine::Ref<HandView> _handView;
+    Timer* _timerAI = nullptr;
+    Timer* _handTimer = nullptr;
 };
 
 }  // namespace mimsy

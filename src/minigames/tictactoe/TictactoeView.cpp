@@ -87,20 +87,18 @@ void TictactoeView::StartGame() {
     _mimsyObject->SetAnchoredPosition(_mimsyStartPos - offScreen);
 }
 
-Routine TictactoeView::StartAnimationCoroutine(Completion onCompleteCallback) {
+Routine TictactoeView::OnStartAnimation() {
     tween::Fade(*this, *_fadeInImage, kDimAlpha, kDimTime);
     tween::MoveAnchored(*this, *_boardObject, _boardStartPos, _startAnimationDuration);
     AudioManager::Get()->PlaySound(_mimsyWalkSFX);
     co_await tween::MoveAnchored(*this, *_mimsyObject, _mimsyStartPos, _startAnimationDuration);
     _mimsySkeleton->PlayAnimation("Common/idle", /*loop=*/true);
-    co_await GameView::StartAnimationCoroutine(std::move(onCompleteCallback));
 }
 
-Routine TictactoeView::EndAnimationCoroutine(Completion onCompleteCallback) {
+Routine TictactoeView::OnEndAnimation() {
     MimsyCalls(_playerWin ? Expression::WIN : Expression::LOSE);
     _mimsySkeleton->PlayAnimation(_playerWin ? "Common/win" : "Common/lose");
     co_await Seconds(_endTime);
-    co_await GameView::EndAnimationCoroutine(std::move(onCompleteCallback));
 }
 
 void TictactoeView::MakeMove(int index, Choice currentPlayer, Completion makeMoveCallback) {

@@ -29,7 +29,6 @@ public:
     /// Wipes the cells.
     void Initialize();
     void StartGame() override;
-    void EndGame() override {}
 
     /// Calls back when the mark is drawn.
     void MakeMove(int index, TictactoeModel::Choice currentPlayer, Completion makeMoveCallback);
@@ -48,8 +47,10 @@ public:
     engine::Vec2 CellPosition(int index) const;
 
 protected:
-    engine::Routine StartAnimationCoroutine(Completion onCompleteCallback) override;
-    engine::Routine EndAnimationCoroutine(Completion onCompleteCallback) override;
+    /// The board and Mimsy come in from the sides.
+    engine::Routine OnStartAnimation() override;
+    /// Mimsy cheers or sulks.
+    engine::Routine OnEndAnimation() override;
     void OnValidate() override;
 
 private:

@@ -1,0 +1,24 @@
+#include "minigames/kit/TutorialHand.h"
+
+#include "app/tips/HandManager.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+void TutorialHand::PointAt(Vec2 position) { _hand = HandManager::Get()->CreateHandClick(position); }
+
+void TutorialHand::Stroke(Vec2 from, Vec2 to, float seconds) {
+    _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/true);
+}
+
+void TutorialHand::MoveTo(Vec2 position) {
+    if (_hand) _hand->SetClick(position, /*restart=*/true);
+}
+
+void TutorialHand::Dismiss() {
+    // Another game's hand, or one that is already gone, is not ours to take away.
+    if (std::exchange(_hand, {})) HandManager::Get()->DestroyHand();
+}
+
+}  // namespace mimsy

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace mimsy {
+
+class HandView;
+
+/// The hand that shows a child the next move, and goes as soon as the move is made. There is one hand at a time: a
+/// game that shows it takes it over from whoever showed it before.
+class TutorialHand {
+public:
+    /// Taps on the spot, in the world.
+    void PointAt(engine::Vec2 position);
+    /// Strokes from one point to the other and back again, with a trail.
+    void Stroke(engine::Vec2 from, engine::Vec2 to, float seconds);
+    /// A hand that is shown starts tapping there instead. Nothing when none is shown.
+    void MoveTo(engine::Vec2 position);
+    /// Nothing when none is shown.
+    void Dismiss();
+
+    bool IsShown() const { return static_cast<bool>(_hand); }
+
+private:
+    engine::Ref<HandView> _hand;
+};
+
+}  // namespace mimsy

@@ -1,0 +1,52 @@
+#include "minigames/kit/TutorialHand.h"
+
+#include "app/tips/HandManager.h"
+#include "support/GameTest.h"
+
+namespace mimsy {
+namespace {
+
+class TutorialHandTest : public GameTest {
+protected:
+    static engine::Vec2 HandAt() { return engine::Vec2(Find<HandView>()->GetObject().Position()); }
+};
+
+TEST_F(TutorialHandTest, PointsMovesAndGoesOnlyWhileShown) {
+    TutorialHand hand;
+    hand.MoveTo({1, 1});
+    hand.Dismiss();
+    Step();
+    EXPECT_FALSE(Find<HandView>()) << "moving or dismissing a hand that is not shown shows none";
+
+    hand.PointAt({2, 1});
+    Step();
+    EXPECT_TRUE(hand.IsShown());
+    EXPECT_EQ(HandAt(), engine::Vec2(2, 1));
+    hand.MoveTo({-1, 0});
+    EXPECT_EQ(HandAt(), engine::Vec2(-1, 0));
+
+    hand.Dismiss();
+    Step();
+    EXPECT_FALSE(hand.IsShown());
+    EXPECT_FALSE(Find<HandView>());
+    hand.MoveTo({3, 3});
+    Step();
+    EXPECT_FALSE(Find<HandView>());
+}
+
+TEST_F(TutorialHandTest, AHandThatAnotherTookAwayIsNotTakenAgain) {
+    TutorialHand mine;
+    mine.PointAt({0, 0});
+    HandManager::Get()->DestroyHand();
+    Step();
+    EXPECT_FALSE(mine.IsShown());
+
+    // Someone else shows the hand now; dismissing mine leaves theirs.
+    HandManager::Get()->CreateHandClick({1, 1});
+    mine.Dismiss();
+    Step();
+    EXPECT_TRUE(Find<HandView>());
+}
+
+}  // namespace
+}  // namespace mimsy
