@@ -47,7 +47,7 @@ protected:
     }
 
     static void PutRivalThreeMovesFromTheFinish() {
-        for (int move = 0; move < 17; ++move) Model().RivalScore();
+        for (int move = 0; move < 7; ++move) Model().RivalScore();
     }
 
     /// Returns the frames that it took.
@@ -99,7 +99,7 @@ TEST_F(CamelRaceTest, IsLostByWatchingThenRetriedAndWonWithTheSoundOff) {
 TEST_F(CamelRaceTest, ATieIsShownAndGradedAsAWin) {
     StartRace();
     PutRivalThreeMovesFromTheFinish();
-    for (int i = 0; i < 3; ++i) ScoreIn("Red");
+    ScoreIn("Red");
     WaitForRivalToMove();
     const int framesPerMove = WaitForRivalToMove();
 

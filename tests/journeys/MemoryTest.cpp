@@ -39,6 +39,7 @@ protected:
 TEST_F(MemoryTest, IsWonFromTheHubAndAgainWithTheSoundOff) {
     EnterGame("Memory");
     WaitForDeal();
+    EXPECT_EQ(Model().GetIndexOfPairs().size(), 8) << "a pair for each of eight friends";
     FindAllPairs();
     Wait(0.5f);
     EXPECT_EQ(Find<ProgressbarRender>()->Value(), 1);

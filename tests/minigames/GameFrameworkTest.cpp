@@ -1,6 +1,7 @@
 #include "app/cast/CharacterSO.h"
 #include "app/scenes/SceneControl.h"
 #include "app/scenes/SceneNames.h"
+#include "app/tips/HandView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -38,20 +39,50 @@ struct ProbeModel : GameModel {
     std::vector<std::string> calls;
 };
 
+/// Adds only what it shows before and after play.
 struct ProbeView : GameView {
-    void StartGame() override {}
-    void EndGame() override {}
+    Routine OnStartAnimation() override {
+        calls->push_back("comes in");
+        co_await Seconds(0.2f);
+    }
+    Routine OnEndAnimation() override {
+        calls->push_back("goes out");
+        co_return;
+    }
+    std::vector<std::string>* calls = nullptr;
 };
 
+/// Takes a timer that ticks every quarter of a second, and counts its frames of play.
 struct ProbeControl : GameControl<ProbeModel, ProbeView> {
     static void Describe(Schema<ProbeControl>& schema) {
         schema.Extends<GameControl>().Operation("Go", &ProbeControl::Go);
     }
-    void OnGameInitialized() override { _model.calls.push_back("set up"); }
-    void OnGameStart() override { _model.calls.push_back("started"); }
+    void OnGameInitialized() override {
+        _model.calls.push_back("set up");
+        View().calls = &_model.calls;
+        AddTimer(0.25f, [this] { ++ticks; }, /*loop=*/true).Start();
+    }
+    void OnGameStart() override {
+        _model.calls.push_back("started");
+        ticksAtStart = ticks;
+    }
+    void OnGameUpdate() override { ++frames; }
     void OnGameEnd() override { _model.calls.push_back("ended"); }
     void Go() { _model.calls.push_back("go"); }
+    void ShowHand() { Hand().PointAt({1, 1}); }
+
+    int ticks = 0;
+    int ticksAtStart = -1;
+    int frames = 0;
 };
+
+/// A game that overrides no hook at all.
+struct BareModel : GameModel {
+    bool CheckWinCondition() const override { return true; }
+    GameResult EvaluateGameResult() const override { return GameResult::PERFECT; }
+};
+struct BareView : GameView {};
+struct BareControl : GameControl<BareModel, BareView> {};
 
 struct OtherModel : ProbeModel {};
 struct OtherMission : Mission<OtherModel> {
@@ -60,6 +91,8 @@ struct OtherMission : Mission<OtherModel> {
 
 ENGINE_REGISTER(ProbeView);
 ENGINE_REGISTER(ProbeControl);
+ENGINE_REGISTER(BareView);
+ENGINE_REGISTER(BareControl);
 
 class GameFrameworkTest : public ArcadeTest {
 protected:
@@ -95,6 +128,14 @@ missions:
         WaitForPlay();
     }
 
+    /// After Play: the same entry with another game.
+    void PlayInstead(const std::string& game) {
+        AddContent(game + "_entry", "{extends: probe/entry1, gameToLoad: " + game + "}");
+        GameManager::gameData = Assets::Load<GameSO>(game + "_entry");
+        player->Open(scenes::kMinigame);
+        WaitForPlay();
+    }
+
     static ProbeControl& Game() { return *Find<ProbeControl>(); }
 
     static bool IsInstructing() {
@@ -114,11 +155,58 @@ TEST_F(GameFrameworkTest, CallsAGameInOrderAndEndsItOnce) {
     Game().EndMinigame();
     EXPECT_FALSE(Game().IsUpdateActive());
     EXPECT_EQ(Game().Model().RewardedCoins(), 150);
-    EXPECT_THAT(Game().Model().calls,
-                ElementsAre("model set up", "set up", "model started", "started", "go", "model ended", "ended"));
+    EXPECT_THAT(Game().Model().calls, ElementsAre("model set up", "set up", "model started", "comes in", "started",
+                                                  "go", "model ended", "ended", "goes out"));
 
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
     EXPECT_EQ(Scenes::FindAll<GameResultController>().size(), 1);
+}
+
+TEST_F(GameFrameworkTest, AGameThatAddsNothingStillRunsToItsResult) {
+    Play();
+    LeaveGame();
+    AddContent("probe/bare",
+               "{extends: minigames/framework/game, with: {control: BareControl, view: BareView, instruction: "
+               "audio/narration/keep_going}}");
+    PlayInstead("probe/bare");
+    Find<BareControl>()->EndMinigame();
+    EXPECT_EQ(WaitForResult(), Outcome::Victory);
+}
+
+TEST_F(GameFrameworkTest, TimeTimersAndTheHandLastFromTheStartOfPlayToTheEnd) {
+    Play();
+    LeaveGame();
+    AddContent("probe/loud", R"(
+extends: probe/game
+children:
+  Engine: {AudioSource: {clip: audio/sounds/pop, loops: true, playsOnEnable: true}}
+)");
+    PlayInstead("probe/loud");
+    ProbeControl& game = Game();
+    EXPECT_EQ(game.ticksAtStart, 0) << "no tick before play";
+    const float timeAtStart = game.Model().TimeElapsed();
+    Wait(1.1f);
+    EXPECT_EQ(game.ticks, 4);
+    EXPECT_NEAR(game.Model().TimeElapsed() - timeAtStart, 1.1f, 0.02f);
+
+    game.ShowHand();
+    const Ref<AudioSource> loop = game.View().PlayLoopingSound(Clip("sounds/pop"));
+    const Ref<AudioSource> engine = Find("Engine")->GetComponent<AudioSource>();
+    ASSERT_TRUE(loop && loop->IsPlaying() && engine->IsPlaying());
+    Step();
+    ASSERT_TRUE(Find<HandView>());
+
+    game.EndMinigame();
+    const int ticks = game.ticks;
+    const int frames = game.frames;
+    const float time = game.Model().TimeElapsed();
+    Wait(0.6f);
+    EXPECT_EQ(game.ticks, ticks);
+    EXPECT_EQ(game.frames, frames);
+    EXPECT_EQ(game.Model().TimeElapsed(), time);
+    EXPECT_FALSE(Find<HandView>());
+    EXPECT_FALSE(loop && loop->IsPlaying()) << "the game's loop fades out";
+    EXPECT_FALSE(engine->IsPlaying()) << "and so does the loop in its own tree";
 }
 
 TEST_F(GameFrameworkTest, OnlyARetryGoesWithoutItsInstruction) {
@@ -178,12 +266,17 @@ TEST_F(GameFrameworkTest, TheOverlayWaitsForItsButtonAndTheCountdownRunsOnce) {
     Tap(*Find("Overlay/Play"));
     EXPECT_FALSE(overlay->GetObject().IsActive());
 
-    Wait(1.5f);
+    Wait(0.5f);
+    EXPECT_TRUE(Find("Countdown/Three"));
     countdown->StartCountDown();
+    Wait(1);
     EXPECT_TRUE(Find("Countdown/Two"));
-    Wait(2.6f);
-    EXPECT_EQ(std::ranges::count(Game().Model().calls, "go"), 1);
-    EXPECT_FALSE(Find("Countdown/Go"));
+    Wait(1);
+    EXPECT_TRUE(Find("Countdown/One"));
+    EXPECT_FALSE(std::ranges::count(Game().Model().calls, "go"));
+    Wait(0.6f);
+    EXPECT_EQ(std::ranges::count(Game().Model().calls, "go"), 1) << "the game starts three seconds in";
+    EXPECT_FALSE(Find("Countdown/One"));
     Wait(4.1f);
     EXPECT_FALSE(countdown->GetObject().IsActive());
 }
