@@ -9,7 +9,7 @@
 #include "engine/skeleton/Puppet.h"
 #include "minigames/camel_race/CounterRender.h"
 #include "minigames/camel_race/ElementsConfiguration.h"
-#include "minigames/camel_race/ObjectMovement_Control.h"
+#include "minigames/kit/ObjectMovement_Control.h"
 
 namespace mimsy {
 

@@ -1,4 +1,4 @@
-#include "minigames/camel_race/ObjectMovement_Control.h"
+#include "minigames/kit/ObjectMovement_Control.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
