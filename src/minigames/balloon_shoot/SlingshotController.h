@@ -36,8 +36,8 @@ private:
     engine::Ref<SlingshotView> _view;
     SlingshotModel _model;
 
-    /// Only its presses and releases count: the model limits the pull.
-    PullToAim _pull{0};
+    /// The model limits the pull, and turns it into a shot.
+    PullToAim _pull;
     engine::Ref<engine::Object> _previewBall;
     bool _gameStart = false;
     bool _gameEnded = false;

@@ -90,9 +90,10 @@ Timer& GameControlBase::AddTimer(float duration, std::function<void()> onTimerEn
 void GameControlBase::OnUpdate() {
     if (!_isUpdateActive) return;
     Model().UpdateGameTime();
-    // By index: a timer's callback may add another.
-    for (std::size_t index = 0; index < _timers.size() && _isUpdateActive; ++index)
+    // By index, since a timer's callback may add another; and none after one that ended the game.
+    for (std::size_t index = 0; index < _timers.size() && _isUpdateActive; ++index) {
         _timers[index].Update(Time::Delta());
+    }
     if (_isUpdateActive) OnGameUpdate();
 }
 

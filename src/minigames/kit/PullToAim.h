@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -17,7 +18,7 @@ public:
         bool released = false;
     };
 
-    explicit PullToAim(float maxLength) : _maxLength(maxLength) {}
+    explicit PullToAim(float maxLength = std::numeric_limits<float>::infinity()) : _maxLength(maxLength) {}
 
     /// Reads this frame's pointer through the main camera.
     void Track(bool mayBegin);
