@@ -13,8 +13,6 @@ class TutorialHand {
 public:
     /// Taps on the spot, in the world.
     void PointAt(engine::Vec2 position);
-    /// Strokes from one point to the other and back again, with a trail.
-    void Stroke(engine::Vec2 from, engine::Vec2 to, float seconds);
     /// A hand that is shown starts tapping there instead. Nothing when none is shown.
     void MoveTo(engine::Vec2 position);
     /// Nothing when none is shown.
