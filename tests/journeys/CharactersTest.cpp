@@ -127,6 +127,26 @@ TEST_F(CharactersTest, ThePanelScrollsSidewaysAndClosesOnlyOnATouchOutside) {
     EXPECT_TRUE(Find("EditButton"));
 }
 
+TEST_F(CharactersTest, AGuestComesOutAfterTheSameWindowPixelsOnAnyWindow) {
+    // Whoever came out at the first size is in the house at the second.
+    for (const auto& [size, who] :
+         {std::pair{engine::Vec2i(1280, 720), CUSTARDO}, {engine::Vec2i(2560, 1440), VEXIE}}) {
+        SCOPED_TRACE(size.x);
+        options.windowSize = size;
+        Restart();
+        EnterHouse();
+        TapPaw();
+        const Vec2 icon = PixelOf(*IconOf(who));
+        Press(icon);
+        Glide(icon - Vec2(0, 145));
+        EXPECT_FALSE(The(who));
+        Glide(icon - Vec2(0, 155), 2);
+        EXPECT_TRUE(The(who));
+        Release();
+        Wait(1);
+    }
+}
+
 TEST_F(CharactersTest, AllNineCanMoveInAndNobodyIsLeftBelowTheFloor) {
     EnterHouse();
     TapPaw();
@@ -248,6 +268,31 @@ TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
     ExpectLyingOnTheFloor(pear);
     ExpectLyingOnTheFloor(cap);
     ExpectHouseInOrder();
+}
+
+TEST_F(CharactersTest, WhatIsHandedStraightFromTheDrawerIsAtTheFeetAtTheNextVisit) {
+    EnterHouse();
+    const Character mimsy = MoveIn(MIMSY, {1, -2.5f});
+    ShowTab("clothes");
+    Pull(*Tile("crown"));
+    DropAt(BodyOf(mimsy).BonePosition("hat") - Vec2(0, 0.3f));
+    ASSERT_TRUE(Wears(mimsy, TheItem("crown")));
+    ShowTab("fruit");
+    const std::string fruit = Tiles()[0]->Name();
+    Pull(*Tile(fruit));
+    DropAt(PlaceOf(mimsy) + Vec2(0, 0.3f));
+    ASSERT_TRUE(Holds(mimsy, TheItem(fruit)));
+    ExpectHouseInOrder();
+
+    ComeBack();
+    ExpectHouseInOrder();
+    for (const std::string& id : {std::string("crown"), fruit}) {
+        SCOPED_TRACE(id);
+        const Item item = TheItem(id);
+        ASSERT_TRUE(item);
+        EXPECT_NEAR(PlaceOf(item).x, 1, 0.01f);
+        ExpectLyingOnTheFloor(item);
+    }
 }
 
 TEST_F(CharactersTest, AHeldItemIsBackOnItsTableAtTheNextVisitThoughTheTableMoved) {

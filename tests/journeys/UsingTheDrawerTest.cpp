@@ -180,36 +180,43 @@ TEST_F(UsingTheDrawerTest, WhatIsPulledOutStaysAndWhatIsBinnedIsGone) {
     EXPECT_LT(Distance(Vec2(TheItem(furniture)->GetObject().Position()), place), 0.001f);
 }
 
-TEST_F(UsingTheDrawerTest, ADragScrollsOrPullsAndNeverBoth) {
+TEST_F(UsingTheDrawerTest, ADragScrollsOrPullsAndNeverBothAtTheSameWindowPixelsOnAnyWindow) {
     struct Case {
         const char* what;
-        /// From the press, in screen points.
+        /// From the press, in the window's pixels.
         std::vector<Vec2> path;
         bool scrolls;
         bool pulls;
     };
+    // Only the last one pulls.
     const Case cases[] = {
-        {"up, then far left", {{0, 120}, {-500, 120}}, true, false},
+        {"up, then far left", {{0, -120}, {-500, -120}}, true, false},
         {"left, but not far enough", {{-97, 0}}, false, false},
-        {"a little left, then up", {{-40, 0}, {-40, 200}}, false, false},
-        {"diagonal", {{-150, 150}}, false, false},
-        {"diagonal, then up", {{-60, 60}, {-60, 160}}, true, false},
+        {"a little left, then up", {{-40, 0}, {-40, -200}}, false, false},
+        {"diagonal", {{-150, -150}}, false, false},
+        {"diagonal, then up", {{-60, -60}, {-60, -160}}, true, false},
         {"right", {{150, 0}}, false, false},
-        {"left, then up", {{-103, 0}, {-103, 200}}, false, true},
+        {"left, then up", {{-103, 0}, {-103, -200}}, false, true},
     };
-    EnterHouse();
-    ShowTab("living");
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        Find("Panel/List")->GetComponent<ScrollView>()->SetProgress(0);
-        const Vec2 start = PixelOf(*Tiles()[4]);
-        Press(start);
-        for (const Vec2& point : each.path) Glide(start + Pixels(point), 8);
-        Release();
-        Wait(0.3f);
-        EXPECT_EQ(Scrolled() > 30, each.scrolls);
-        EXPECT_EQ(AllItems().size(), each.pulls ? 1 : 0);
-        EXPECT_EQ(Drawer().IsOpen(), !each.pulls);
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(2560, 1440)}) {
+        options.windowSize = size;
+        Restart();
+        EnterHouse();
+        // What the last one pulled is there at the next start.
+        const std::size_t before = AllItems().size();
+        ShowTab("living");
+        for (const Case& each : cases) {
+            SCOPED_TRACE(Format("{} at {}x{}", each.what, size.x, size.y));
+            Find("Panel/List")->GetComponent<ScrollView>()->SetProgress(0);
+            const Vec2 start = PixelOf(*Tiles()[4]);
+            Press(start);
+            for (const Vec2& point : each.path) Glide(start + point, 8);
+            Release();
+            Wait(0.3f);
+            EXPECT_EQ(Scrolled() > 30, each.scrolls);
+            EXPECT_EQ(AllItems().size() - before, each.pulls ? 1 : 0);
+            EXPECT_EQ(Drawer().IsOpen(), !each.pulls);
+        }
     }
 }
 

@@ -3,10 +3,10 @@
 #include "characters/panel/InventoryCharacterView.h"
 #include "characters/views/CharacterView.h"
 #include "engine/skeleton/Puppet.h"
-#include "support/HouseTest.h"
+#include "support/DrawerTest.h"
 
-/// Steps for journeys with the cast in a house.
-class CharacterTest : public HouseTest {
+/// Steps for journeys with the cast in a house, with its drawer.
+class CharacterTest : public DrawerTest {
 protected:
     using Character = Ref<mimsy::CharacterView>;
     using Characters = mimsy::Characters;

@@ -4,6 +4,7 @@
 
 #include "app/cameras/CameraRange.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -106,7 +107,7 @@ void CameraPanZoomController::Zoom() {
 
 void CameraPanZoomController::NotePinch(float spread) {
     _pinchSpread += spread;
-    if (std::abs(_pinchSpread) >= _dragStartThreshold) _hasPinched = true;
+    if (std::abs(_pinchSpread) >= engine::Screen::PointsOf(_dragStartThreshold)) _hasPinched = true;
 }
 
 void CameraPanZoomController::ZoomAbout(Vec2 screenPoint, float amount) {
@@ -133,7 +134,7 @@ void CameraPanZoomController::FollowPress() {
 
 void CameraPanZoomController::FollowHeldPointer(Vec2 pointer) {
     if (!_isDragging) {
-        if (engine::Distance(pointer, _lastPointer) < _dragStartThreshold) return;
+        if (engine::Distance(pointer, _lastPointer) < engine::Screen::PointsOf(_dragStartThreshold)) return;
         _isDragging = true;
         _lastPointer = pointer;
     }

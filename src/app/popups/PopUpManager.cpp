@@ -33,25 +33,37 @@ void PopUpManager::OnCreate() {
 
 Ref<PopUpRender> PopUpManager::ShowPopup(const Entity& owner, const std::string& title, const std::string& message,
                                          const PopUpRender::Buttons& buttons) {
-    return &Open(_popupPrefab)->Initialize(owner, title, message, buttons);
+    if (const Ref<PopUpRender> open = OpenOneOf(_popupPrefab, title)) return open;
+    return &Open(_popupPrefab, title)->Initialize(owner, title, message, buttons);
 }
 
 Ref<PopUpRender> PopUpManager::ShowLegalPopup() {
-    return &Open(_legalCreditsPrefab)->RenderButtons(*this, {{"OK!", PopupButtonType::CONFIRM}});
+    if (const Ref<PopUpRender> open = OpenOneOf(_legalCreditsPrefab, "")) return open;
+    return &Open(_legalCreditsPrefab, "")->RenderButtons(*this, {{"OK!", PopupButtonType::CONFIRM}});
+}
+
+Ref<PopUpRender> PopUpManager::OpenOneOf(const Ref<PopUpRender>& prefab, const std::string& title) {
+    std::erase_if(_popUpInstances, [](const Shown& shown) { return !shown.popup; });
+    const auto open = std::ranges::find_if(_popUpInstances, [&](const Shown& shown) {
+        return shown.prefab == prefab && shown.title == title && !shown.popup->IsClosing();
+    });
+    return open == _popUpInstances.end() ? nullptr : open->popup;
 }
 
 /// It is listed before it is set up, so that a popup whose set-up throws can still be closed.
-Ref<PopUpRender> PopUpManager::Open(const Ref<PopUpRender>& prefab) {
+Ref<PopUpRender> PopUpManager::Open(const Ref<PopUpRender>& prefab, const std::string& title) {
     _canvas->SetCamera(Camera::Main());
-    return _popUpInstances.emplace_back(Instantiate(prefab, Ref(&GetObject())));
+    return _popUpInstances.emplace_back(prefab, title, Instantiate(prefab, Ref(&GetObject()))).popup;
 }
 
 void PopUpManager::ClosePopup(Ref<PopUpRender> popup) {
-    if (std::erase(_popUpInstances, popup) > 0 && popup) popup->GetObject().Destroy();
+    if (std::erase_if(_popUpInstances, [&](const Shown& shown) { return shown.popup == popup; }) > 0 && popup) {
+        popup->GetObject().Destroy();
+    }
 }
 
 void PopUpManager::DestroyPopups() {
-    while (!_popUpInstances.empty()) ClosePopup(_popUpInstances.back());
+    while (!_popUpInstances.empty()) ClosePopup(_popUpInstances.back().popup);
 }
 
 }  // namespace mimsy

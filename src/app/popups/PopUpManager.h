@@ -9,6 +9,8 @@ class Canvas;
 namespace mimsy {
 
 /// The game's own modal popups. It makes itself on first use and lasts the whole run; its popups go with their scene.
+/// A popup is open once: asked again while it is open (the second tap of a double one lands before it covers its
+/// button), it is the open one that is returned, as it is.
 ///
 ///     PopUpManager::Instance()->ShowPopup(*this, "Sure?", "It cannot be undone.",
 ///                                         {{"No", CANCEL}, {"Yes", CONFIRM, [this] { Replace(); }}});
@@ -32,14 +34,21 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Ref<PopUpRender> Open(const engine::Ref<PopUpRender>& prefab);
+    struct Shown {
+        engine::Ref<PopUpRender> prefab;
+        std::string title;
+        engine::Ref<PopUpRender> popup;
+    };
+
+    engine::Ref<PopUpRender> OpenOneOf(const engine::Ref<PopUpRender>& prefab, const std::string& title);
+    engine::Ref<PopUpRender> Open(const engine::Ref<PopUpRender>& prefab, const std::string& title);
     void DestroyPopups();
 
     inline static engine::Ref<PopUpManager> _instance;
 
     engine::Ref<PopUpRender> _popupPrefab;
     engine::Ref<PopUpRender> _legalCreditsPrefab;
-    std::vector<engine::Ref<PopUpRender>> _popUpInstances;
+    std::vector<Shown> _popUpInstances;
     engine::Ref<engine::Canvas> _canvas;
 };
 

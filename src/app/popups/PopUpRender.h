@@ -37,6 +37,8 @@ public:
     void ShowAnimation(Callback onComplete = {});
     void CloseAnimation(Callback onComplete);
     void OnClose();
+    /// From the player's answer until it is gone.
+    bool IsClosing() const { return _isClosing; }
 
 private:
     void AddButton(const Entity& owner, const wick::PopupButtonData& data);

@@ -1,5 +1,6 @@
 #include "characters/panel/InventoryCharacterView.h"
 
+#include "engine/core/Screen.h"
 #include "engine/skeleton/CanvasSkeleton.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/tween/Tweens.h"
@@ -59,7 +60,8 @@ void InventoryCharacterView::OnBeginDrag(const PointerEvent& event) {
 }
 
 void InventoryCharacterView::OnDrag(const PointerEvent& event) {
-    const Vec2 travel = glm::abs(event.position - _startDragPosition);
+    // The threshold counts the window's own pixels.
+    const Vec2 travel = glm::abs(event.position - _startDragPosition) * Screen::PixelsPerPoint();
     if (_heading == Heading::Undecided && travel.x != travel.y) {
         _heading = travel.x > travel.y ? Heading::Horizontal : Heading::Vertical;
         if (_heading == Heading::Horizontal) _parentScrollRect->OnBeginDrag(event);

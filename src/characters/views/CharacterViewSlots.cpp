@@ -25,6 +25,20 @@ Ref<ItemView> ItemIn(const BoneSlot& slot) {
     return CharacterView::IsSlotOcuppied(slot) ? slot.AttachedItem->GetComponent<ItemView>() : nullptr;
 }
 
+/// An item that has never been put down, such as one handed straight from the drawer, has no record, and would be gone
+/// at the next visit. It is filed where it would land if the character let go of it.
+void FileAtFeet(ItemView& item, const CharacterView& character) {
+    const auto house = character.GetBuildingController();
+    const Vec3 feet = character.GetObject().Position();
+    const auto room = house ? house->GetRoomAtPosition(feet) : nullptr;
+    if (!room) return Log::Error("No room under {} for the item that it takes", character.GetObject().Name());
+    Object& object = item.GetObject();
+    const Vec3 held = object.Position();
+    object.SetPosition(Vec3(feet.x, LandingHeight(feet.y), held.z));
+    FileWithContents(item, room->RoomID());
+    object.SetPosition(held);
+}
+
 /// Puts the item's grip on the slot. It takes on the slot's scale, which is how a hat comes to fit a large head.
 void PoseIn(Object& slot, const ItemView& item) {
     const Ref<Object> pivot = item.CustomPivot();
@@ -114,6 +128,7 @@ BoneSlot* CharacterView::FindFreeHand(bool rotation) {
 
 void CharacterView::AttachToSlot(BoneSlot& slot, ItemView& item) {
     tween::KillAll(item.GetObject());
+    if (item.PersistencyDisabled()) FileAtFeet(item, *this);
     // Over a seated character the item was being aimed at the seat.
     item.GetItemDropHandler()->SetCurrentStorageHandler(nullptr);
     slot.AttachedItem = &item.GetObject();

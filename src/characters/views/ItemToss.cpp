@@ -1,5 +1,7 @@
 #include "characters/views/ItemToss.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "houses/dropping/ViewDropHandler.h"
@@ -22,11 +24,13 @@ constexpr float kFurthestThrow = -1;
 constexpr float kHighestLanding = -1.4f;
 }  // namespace
 
+float LandingHeight(float feetY) { return std::min(feetY, kHighestLanding); }
+
 void TossToFloor(ItemView& item, float feetY) {
     Object& object = item.GetObject();
     const Vec2 from = object.Position();
     const float landingX = from.x + Random::Stream().Range(kFurthestThrow, kNearestThrow);
-    const float landingY = std::min(feetY, kHighestLanding);
+    const float landingY = LandingHeight(feetY);
 
     item.RenderingHandler()->SetDraggingLayer();
     tween::Sequence(item)

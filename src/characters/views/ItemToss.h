@@ -8,6 +8,9 @@ class ItemView;
 /// catch it on the way. The fall belongs to the item, so it outlives the character.
 void TossToFloor(ItemView& item, float feetY);
 
+/// Where an item that a character standing or sitting at `feetY` lets go of comes to lie.
+float LandingHeight(float feetY);
+
 /// Puts the item down afresh from where it is, which also saves it.
 void OnCompleteDropAnimation(ItemView& item);
 

@@ -18,6 +18,9 @@ public:
     static Vec2i Pixels() { return RunOptions::Current().windowSize; }
     static void SetPixels(Vec2i size) { RunOptions::Current().windowSize = glm::max(size, 1); }
     static float PixelsPerPoint() { return static_cast<float>(Pixels().y) / kHeight; }
+    /// A length in the window's own pixels, in points. A touch threshold counts pixels, so that a finger moves as far
+    /// on a small window as on a large one.
+    static float PointsOf(float pixels) { return pixels / PixelsPerPoint(); }
 
     /// Between screen points and the window's pixels, which count from the top left.
     static Vec2 FromWindow(Vec2 pixel) { return {pixel.x / PixelsPerPoint(), kHeight - pixel.y / PixelsPerPoint()}; }

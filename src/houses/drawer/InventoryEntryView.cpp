@@ -1,6 +1,7 @@
 #include "houses/drawer/InventoryEntryView.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 
@@ -62,7 +63,8 @@ void InventoryEntryView::OnBeginDrag(const PointerEvent& event) {
 void InventoryEntryView::OnDrag(const PointerEvent& event) {
     if (!IsOurs(event) || _drag->hasPulled) return;
     _drag->latest = event;
-    const Vec2 move = event.position - event.pressPosition;
+    // The thresholds count the window's own pixels.
+    const Vec2 move = (event.position - event.pressPosition) * Screen::PixelsPerPoint();
     const Vec2 distance = glm::abs(move);
     if (distance.x + distance.y < _minMovementToDecide) return;
 

@@ -3,6 +3,7 @@
 #include "app/cameras/CameraRange.h"
 #include "app/touch/InputProviders.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "houses/views/ViewInputHandler.h"
@@ -90,8 +91,8 @@ void CameraScrollController::ScrollAtEdges() {
     if (!carried && !_inputProvider->IsPointerHeld()) return;
     const float x = (carried ? carried->PointerPosition() : _inputProvider->GetPointerPosition()).x;
     const float width = engine::Screen::Width();
-    const float push =
-        engine::InverseLerp(width - _edgeScrollMargin, width, x) - engine::InverseLerp(_edgeScrollMargin, 0, x);
+    const float margin = engine::Screen::PointsOf(_edgeScrollMargin);
+    const float push = engine::InverseLerp(width - margin, width, x) - engine::InverseLerp(margin, 0, x);
     MoveBy(push * _edgeScrollSpeed * Time::Delta());
 }
 

@@ -1,5 +1,6 @@
 #include "app/cameras/CameraPanZoomController.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,24 @@ TEST_F(CameraPanZoomTest, PansFromWhereTheFingerCrossedTheThresholdAndGlidesToAS
     EXPECT_LT(rest, -3);
     Step();
     EXPECT_EQ(X(), rest);
+}
+
+TEST_F(CameraPanZoomTest, TheThresholdCountsTheWindowsOwnPixelsOnAnyWindow) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(2560, 1440)}) {
+        SCOPED_TRACE(size.x);
+        options.windowSize = size;
+        Restart();
+        Make();
+        const float pixel = Screen::PointsOf(1);
+        Touch(0, {500, 500});
+        Touch(0, {500 + 9 * pixel, 500});
+        EXPECT_EQ(X(), 0);
+        Touch(0, {500 + 11 * pixel, 500});
+        Touch(0, {500 + 111 * pixel, 500});
+        EXPECT_NEAR(X(), -pixel, 1e-4);
+        InputFeed::CancelAll();
+        Step();
+    }
 }
 
 TEST_F(CameraPanZoomTest, ACancelledTouchOrAStoppedClockThrowsNothing) {
