@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "app/catalogue/ItemCategory.h"
@@ -217,6 +218,42 @@ TEST_F(UsingTheDrawerTest, ADragScrollsOrPullsAndNeverBothAtTheSameWindowPixelsO
             EXPECT_EQ(AllItems().size() - before, each.pulls ? 1 : 0);
             EXPECT_EQ(Drawer().IsOpen(), !each.pulls);
         }
+    }
+}
+
+TEST_F(UsingTheDrawerTest, WhatIsLetGoWithoutMovingComesToRestWhereItCanStand) {
+    struct Case {
+        const char* tab;
+        /// Where its pivot may rest.
+        float lowest, highest;
+    };
+    constexpr float kFloorFront = -3.75f, kFloorBack = -0.8f, kCeiling = 3.75f;
+    const Case cases[] = {
+        {"fruit", kFloorFront, kFloorBack},  {"living", kFloorFront, kFloorBack}, {"kitchen", kFloorFront, kFloorBack},
+        {"bedroom", kFloorFront, kFloorBack}, {"walls", -0.6f, kCeiling},          {"lamps", kCeiling, kCeiling},
+    };
+    EnterHouse();
+    std::map<std::string, Vec2> places;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.tab);
+        ShowTab(each.tab);
+        const std::string id = Tiles()[0]->Name();
+        Pull(*Tile(id));
+        Release();
+        Wait(2);
+        const Item item = TheItem(id);
+        ASSERT_TRUE(item);
+        const Vec2 place = item->GetObject().Position();
+        EXPECT_GE(place.y, each.lowest - 0.01f);
+        EXPECT_LE(place.y, each.highest + 0.01f);
+        places[id] = place;
+    }
+    ExpectHouseInOrder();
+
+    ComeBack();
+    for (const auto& [id, place] : places) {
+        ASSERT_TRUE(TheItem(id)) << id;
+        EXPECT_LT(Distance(Vec2(TheItem(id)->GetObject().Position()), place), 0.01f) << id;
     }
 }
 

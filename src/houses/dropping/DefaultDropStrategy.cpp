@@ -11,6 +11,7 @@
 #include "houses/house/BuildingControl.h"
 #include "houses/rooms/RoomController.h"
 #include "houses/views/InteractiveView.h"
+#include "houses/views/ItemView.h"
 #include "houses/views/ViewRenderingHandler.h"
 
 namespace mimsy {
@@ -50,6 +51,13 @@ bool IsFootprintOfLooseItem(const Ref<Collider>& collider) {
            item->View()->SortingLayer() < SortingLayer::ChildView;
 }
 
+/// One that was pulled out of the drawer or spawned, and never put down, started in the air: that is no place to go
+/// back to.
+bool HasStood(const InteractiveView& view) {
+    const auto item = dynamic_cast<const ItemView*>(&view);
+    return !item || !item->PersistencyDisabled();
+}
+
 bool IsZoneOrFootprint(const Ref<Collider>& collider) {
     if (collider->GetComponent<PlacementZone>()) return true;
     const auto item = collider->GetComponent<ItemDropHandler>();
@@ -64,8 +72,9 @@ void DefaultDropStrategy::OnBeginDrag() {
     CancelFlight();
     _handler.RenderHandler()->SetOriginalLayer();
     if (wasCaught) return;
-    _start = _ignoreStartPosition ? std::nullopt : std::optional(Body().Position());
-    if (_start) _handler.SetLastValidatedPlacement(_start);
+    if (_ignoreStartPosition) return _start.reset();
+    _start = HasStood(*_handler.View()) ? std::optional(Body().Position()) : std::nullopt;
+    _handler.SetLastValidatedPlacement(_start);
 }
 
 bool DefaultDropStrategy::ReturnToStart() {
@@ -88,6 +97,9 @@ void DefaultDropStrategy::Drop() {
     const bool fits = _handler.CanBePlaced();
     fits ? _handler.CanPlace() : _handler.CannotPlace();
 
+    // With nowhere to go back to, what stands on the floor falls to it, and anything else goes back into the drawer.
+    const bool standsOnTheFloor = _handler.View()->GetPlacementType() == ItemPlacementZoneType::Floor;
+    if (!_handler.LastValidatedPlacement() && standsOnTheFloor) TryFindFallbackPlacement();
     if (!_handler.LastValidatedPlacement()) {
         _handler.OnPlacementFail();
         Log::Info("Cant be placed. Destroying the item.");

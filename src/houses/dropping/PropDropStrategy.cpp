@@ -116,9 +116,13 @@ void PropDropStrategy::Fall() {
     if (TryFindFallbackPlacement()) {
         _item.RenderHandler()->SetDraggingLayer();
         Fly(MoveToPlacement(kDropSeconds).Ease(Ease::OutBounce), [this] { _item.RenderHandler()->SetOriginalLayer(); });
+    } else if (FindZoneNearby()) {
+        Fly(MoveToPlacement(kDropSeconds).Ease(Ease::InOutSine));
+    } else if (_item.LastValidatedPlacement()) {
+        Fly(MoveToPlacement(kReturnSeconds).Ease(Ease::InOutSine));
     } else {
-        const float seconds = FindZoneNearby() ? kDropSeconds : kReturnSeconds;
-        Fly(MoveToPlacement(seconds).Ease(Ease::InOutSine));
+        // It has never been put down, and so goes back into the drawer.
+        return _item.OnPlacementFail();
     }
     EnterRoomOfPlacement();
 }
