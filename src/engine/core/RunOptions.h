@@ -24,7 +24,8 @@ struct RunOptions {
     bool editor = false;
     /// Unset takes one from the system's entropy.
     std::optional<std::uint64_t> seed;
-    /// Local time at the first frame, as 2026-03-10T12:00; it then follows game time. Empty means the real clock.
+    /// Local time at the first frame, as 2026-03-10T12:00, in the system's zone; it then follows game time. Empty means
+    /// the real clock.
     std::string clock;
     /// Such as en_US. Empty means the system's.
     std::string locale;

@@ -18,10 +18,21 @@ DateTime SystemUtc() {
     return DateTime(1970, 1, 1).PlusSeconds(sinceEpoch.count());
 }
 
-double SystemSecondsAheadOfUtc() {
-    const std::time_t now = std::time(nullptr);
+/// What the system's zone (TZ, and the zone database) adds to UTC at that local reading, or else now.
+double SystemSecondsAheadOfUtc(std::optional<DateTime> reading = {}) {
+    std::time_t when = std::time(nullptr);
+    if (reading) {
+        // The zone database decides about summer time; mktime carries the seconds of the day over into the hours.
+        std::tm wanted{};
+        wanted.tm_year = reading->Year() - 1900;
+        wanted.tm_mon = reading->Month() - 1;
+        wanted.tm_mday = reading->Day();
+        wanted.tm_sec = static_cast<int>(reading->SecondsSince(reading->Date()));
+        wanted.tm_isdst = -1;
+        when = std::mktime(&wanted);
+    }
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&when, &local);
     return static_cast<double>(local.tm_gmtoff);
 }
 
@@ -33,7 +44,7 @@ Device::Device() {
     if (options.clock.empty()) return;
     const std::optional<DateTime> start = DateTime::Parse(options.clock);
     if (!start) throw std::invalid_argument("The clock must read like 2026-03-10T12:00, not " + options.clock);
-    _setTime = SetTime{.local = *start, .gameTime = 0, .secondsAheadOfUtc = 0};
+    _setTime = SetTime{.local = *start, .gameTime = 0, .secondsAheadOfUtc = SystemSecondsAheadOfUtc(*start)};
 }
 
 std::string_view Device::AppVersion() { return MIMSY_VERSION; }

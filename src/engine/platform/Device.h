@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Facts about the device and the application: `Use<Device>().LocalNow()`. The run's options can stand in for the
-/// locale and the clock, and so can a test.
+/// locale and the clock, and so can a test. Local time is that of the system's zone (TZ, and the zone database), also
+/// when the run's options set the clock.
 class Device : public Facility {
 public:
     /// Raises `std::invalid_argument` when the run's clock option is not a date and time.

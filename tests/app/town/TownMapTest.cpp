@@ -53,7 +53,7 @@ TEST_F(TownMap, APinchOnBuildingsOnlyZoomsButATapBesideARestingThumbCounts) {
     Press(home);
     player->Down(1, arcade);
     Step();
-    player->Move(1, arcade + (arcade - home) * (30 / Distance(arcade, home)));
+    player->Move(1, arcade + (arcade - home) * (60 / Distance(arcade, home)));
     Step();
     player->Up(1);
     Wait(1);

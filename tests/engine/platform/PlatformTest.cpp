@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Url.h"
@@ -20,6 +23,39 @@ TEST_F(Platform, AnInjectedClockFollowsGameTime) {
     device.SetClock(DateTime(2026, 3, 1, 19), -5);
     EXPECT_EQ(device.LocalNow(), DateTime(2026, 3, 1, 19));
     EXPECT_EQ(device.UtcNow(), DateTime(2026, 3, 2));
+}
+
+TEST_F(Platform, LocalTimeIsThatOfTheSystemsZoneWhetherTheClockIsSetOrNot) {
+    struct Case {
+        const char* zone;
+        const char* local;
+        const char* utc;
+    };
+    const Case cases[] = {
+        {"America/New_York", "2026-03-01T19:00", "2026-03-02T00:00:00"},
+        {"America/New_York", "2026-07-01T20:00", "2026-07-02T00:00:00"},
+        {"Europe/Madrid", "2026-03-10T12:00", "2026-03-10T11:00:00"},
+        {"Asia/Kolkata", "2026-03-10T05:30", "2026-03-10T00:00:00"},
+        {"UTC", "2026-03-10T12:00", "2026-03-10T12:00:00"},
+    };
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.zone) + " " + each.local);
+        setenv("TZ", each.zone, 1);
+        tzset();
+        RunOptions::Current().clock = each.local;
+        EXPECT_EQ(Device().UtcNow().ToString(), each.utc);
+    }
+    // Kolkata has no summer time: half past five ahead of UTC, whatever the day.
+    RunOptions::Current().clock.clear();
+    setenv("TZ", "Asia/Kolkata", 1);
+    tzset();
+    const Device device;
+    EXPECT_NEAR(device.LocalNow().SecondsSince(device.UtcNow()), 5.5 * 3600, 1);
+
+    before ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(Platform, LocalesBecomeCultureNames) {
