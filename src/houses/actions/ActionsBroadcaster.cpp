@@ -112,14 +112,18 @@ void ActionsBroadcaster::OnBeginDrag() {
 void ActionsBroadcaster::OnUpdate() {
     if (!_isDragging) return;
     RefreshListeners();
-    for (ItemInteraction& interaction : _interactions) {
-        if (interaction.TakesPartIn(ActionTrigger::OnDragging)) TrackAreas(interaction);
+    // What a receiver does in answer may end the drag or change the list of interactions, even make it grow: walk it by
+    // index, and hold on to no interaction across a call.
+    for (std::size_t index = 0; _isDragging && index < _interactions.size(); ++index) {
+        if (_interactions[index].TakesPartIn(ActionTrigger::OnDragging)) TrackAreas(index);
     }
 }
 
-void ActionsBroadcaster::TrackAreas(ItemInteraction& interaction) {
-    const Rect reach = ReachOf(interaction);
-    for (const auto& listener : ReceiversOf(interaction)) {
+void ActionsBroadcaster::TrackAreas(std::size_t index) {
+    const Rect reach = ReachOf(_interactions[index]);
+    for (const auto& listener : ReceiversOf(_interactions[index])) {
+        if (!_isDragging || index >= _interactions.size()) return;
+        ItemInteraction& interaction = _interactions[index];
         const bool isInside = reach.Overlaps(listener->ListenerBounds(interaction.ActionTarget));
         if (isInside == HasEntered(interaction, listener)) continue;
         isInside ? EnterArea(interaction, listener) : ExitArea(interaction, listener);
@@ -129,14 +133,16 @@ void ActionsBroadcaster::TrackAreas(ItemInteraction& interaction) {
 
 void ActionsBroadcaster::EnterArea(ItemInteraction& interaction, const Listener& listener) {
     interaction.EnteredListeners.push_back(listener);
+    const Ref<ActionEvent> actionEvent = interaction.ActionEvent;
     interaction.OnEnterInteractionArea.Raise(listener->GetGameObject());
-    listener->OnAreaEnterAction(interaction.ActionEvent, &GetObject());
+    listener->OnAreaEnterAction(actionEvent, &GetObject());
 }
 
 void ActionsBroadcaster::ExitArea(ItemInteraction& interaction, const Listener& listener) {
     std::erase(interaction.EnteredListeners, listener);
+    const Ref<ActionEvent> actionEvent = interaction.ActionEvent;
     interaction.OnExitInteractionArea.Raise(listener->GetGameObject());
-    listener->OnAreaExitAction(interaction.ActionEvent, &GetObject());
+    listener->OnAreaExitAction(actionEvent, &GetObject());
 }
 
 void ActionsBroadcaster::OnEndDrag() {

@@ -41,7 +41,7 @@ private:
     void HideHighlights();
     engine::Rect ReachOf(const ItemInteraction& interaction) const;
 
-    void TrackAreas(ItemInteraction& interaction);
+    void TrackAreas(std::size_t interaction);
     void EnterArea(ItemInteraction& interaction, const Listener& listener);
     void ExitArea(ItemInteraction& interaction, const Listener& listener);
 

@@ -1,7 +1,10 @@
+#include "app/catalogue/ItemManager.h"
 #include "engine/effects/Particles.h"
+#include "engine/scene/Instantiate.h"
 #include "houses/actions/ActionsBroadcaster.h"
 #include "houses/actions/ActionsListener.h"
 #include "houses/actions/EventActionsHandler.h"
+#include "houses/rooms/RoomController.h"
 #include "houses/views/ViewInputHandler.h"
 #include "support/HouseTest.h"
 
@@ -116,6 +119,54 @@ TEST_F(ActionBusTest, AHandlerStepsThroughItsEventsAtTheInputsThatItChose) {
     handler->SetEventByIndex(5);
     handler->DoAction();
     EXPECT_THAT(TakeHeard(), ElementsAre("1", "2", "2", "0"));
+}
+
+TEST_F(ActionBusTest, AnAnswerThatMakesTheListOfInteractionsGrowDuringTheWalkIsSafe) {
+    PlaceHat("a", 1);
+    PlaceHat("b", 1.2f);
+    auto& interactions = wand->GetComponent<ActionsBroadcaster>()->GetInteractions();
+    interactions[0].OnEnterInteractionArea.Subscribe(*wand, [this](const Ref<Object>&) {
+        auto& grown = wand->GetComponent<ActionsBroadcaster>()->GetInteractions();
+        const Ref<ActionEvent> spell = grown[0].ActionEvent;
+        for (int added = 0; added < 64; ++added) {
+            grown.emplace_back().ActionEvent = spell;
+        }
+    });
+    PickUp(*wand);
+    HoldAt({1.1f, -1.5f});
+    EXPECT_THAT(TakeHeard(), ElementsAre("a enter wand", "b enter wand"));
+    LetGo();
+}
+
+class CrowdedHouseTest : public HouseTest {
+protected:
+    Item Put(const std::string& id, Vec2 position) {
+        const auto room = house->GetRoomAtPosition(position);
+        const auto prefab = ItemManager::Instance()->GetItemModelData(id)->Prefab.Get();
+        const Item item = Instantiate(prefab, {room->ItemsContainer(), Vec3(position, 0)})->GetComponent<ItemView>();
+        item->InitializeItem(room->RoomID(), house);
+        return item;
+    }
+};
+
+TEST_F(CrowdedHouseTest, ItemsAreCarriedThroughACrowdOfBinsAndAppliancesWithoutHarm) {
+    EnterHouse();
+    const char* const listeners[] = {"wheelie_bin", "microwave", "pot", "oven"};
+    const char* const props[] = {"egg", "bread", "crown", "apple"};
+    for (int n = 0; n < 1000; ++n) {
+        const float x = -6 + static_cast<float>(n % 60) * 0.2f;
+        Put(props[n % 4], {x, -1.0f - static_cast<float>(n / 60 % 10) * 0.1f});
+        if (n < 24) Put(listeners[n % 4], {-6 + static_cast<float>(n) * 0.5f, -2});
+    }
+    std::vector<Item> carried;
+    for (int n = 0; n < 2; ++n) carried.push_back(Put(props[n], {-3 + static_cast<float>(n) * 6, -3.4f}));
+    Step();
+    for (const Item& item : carried) {
+        PickUp(*item);
+        for (const float x : {-6.0f, 6.0f}) HoldAt({x, -1.4f});
+        LetGo();
+        EXPECT_FALSE(item->InputHandler()->IsDragging());
+    }
 }
 
 }  // namespace
