@@ -6,6 +6,7 @@
 #include "characters/seating/CharacterActivityZone.h"
 #include "drive/Masher.h"
 #include "engine/render/Camera.h"
+#include "engine/skeleton/SkeletonPart.h"
 #include "houses/drawer/ItemUIBin.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
@@ -370,6 +371,26 @@ TEST_F(CharactersTest, ABalloonThatIsPushedOutOfTheHandFloatsUpAgain) {
     Wait(8);
     EXPECT_GT(PlaceOf(balloon).y, 0);
     ExpectHouseInOrder();
+}
+
+TEST_F(CharactersTest, ATapOnTheFrontOfTheBathOverItsBatherIsForTheBath) {
+    EnterHouse();
+    const Item bath = Place("bath", {1, -2});
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    Seat(hopsy, bath);
+    ASSERT_EQ(SeatOf(hopsy), bath);
+    const engine::Rect front = bath->GetComponentInDescendants<engine::SkeletonPart>()->Bounds();
+    const engine::Rect body = hopsy->DropHandler()->ItemBounds();
+    // Low on the bath's side, where the legs are behind it.
+    const Vec2 both{hopsy->GetObject().Position().x, std::max(front.min.y, body.min.y) + 0.3f};
+    ASSERT_TRUE(front.Contains(both) && body.Contains(both));
+
+    int bathPresses = 0;
+    bath->InputHandler()->OnPress.Subscribe(*bath, [&] { ++bathPresses; });
+    Tap(drive::WorldToPixel(both));
+    Step();
+    EXPECT_EQ(bathPresses, 1);
+    EXPECT_EQ(SeatOf(hopsy), bath);
 }
 
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {

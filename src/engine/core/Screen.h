@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The screen as the game sees it: always 1080 high with y up, so that thresholds feel the same in every window.
+/// The screen as the game sees it: always 1080 high with y up, so that a layout is the same in every window.
 class Screen {
 public:
     static constexpr float kHeight = 1080;
