@@ -229,7 +229,7 @@ TEST_F(UsingTheDrawerTest, WhatIsLetGoWithoutMovingComesToRestWhereItCanStand) {
     };
     constexpr float kFloorFront = -3.75f, kFloorBack = -0.8f, kCeiling = 3.75f;
     const Case cases[] = {
-        {"fruit", kFloorFront, kFloorBack},  {"living", kFloorFront, kFloorBack}, {"kitchen", kFloorFront, kFloorBack},
+        {"fruit", kFloorFront, kFloorBack},   {"living", kFloorFront, kFloorBack}, {"kitchen", kFloorFront, kFloorBack},
         {"bedroom", kFloorFront, kFloorBack}, {"walls", -0.6f, kCeiling},          {"lamps", kCeiling, kCeiling},
     };
     EnterHouse();
