@@ -101,7 +101,7 @@ struct Codec<T> {
 
 template <PlainRecord T>
 struct Codec<T> {
-    static StreamType Type() { return {SlotKind::Class, std::string(T::kSavedName)}; }
+    static StreamType Type() { return {SlotKind::Class, std::string(T::kSavedName), Primitive::None, kLibraryName}; }
 
     static void Write(Writer& writer, const T& record) {
         if constexpr (requires { requires T::kSavedInline; }) {
