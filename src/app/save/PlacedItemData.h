@@ -53,8 +53,10 @@ struct PlacedItemData {
     SerializableVector3 worldPosition;
     SerializableVector3 LocalScale{1, 1, 1};
     SerializableQuaternion LocalRotation;
-    /// Null, and null entries, come only from another writer's file; they are kept so that it is written back as it was.
-    std::optional<std::vector<std::shared_ptr<ExtensionEntry>>> Extensions = std::vector<std::shared_ptr<ExtensionEntry>>();
+    /// Null, and null entries, come only from another writer's file; they are kept so that it is written back as it
+    /// was.
+    std::optional<std::vector<std::shared_ptr<ExtensionEntry>>> Extensions =
+        std::vector<std::shared_ptr<ExtensionEntry>>();
 };
 
 }  // namespace mimsy

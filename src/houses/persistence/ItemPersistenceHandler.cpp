@@ -186,7 +186,8 @@ void ItemPersistenceHandler::ApplyTransforms(bool useLocalPosition) const {
 
 void ItemPersistenceHandler::ApplyExtensionsFromItemData(const Object& item) const {
     // A copy, since an extension may answer by changing the record.
-    const std::vector<ExtensionEntry> entries = _itemData ? _itemData->ExtensionEntries() : std::vector<ExtensionEntry>();
+    const std::vector<ExtensionEntry> entries =
+        _itemData ? _itemData->ExtensionEntries() : std::vector<ExtensionEntry>();
     if (entries.empty()) return;
     const auto extensions = item.GetComponents<IPersistencyExtension>();
     for (const ExtensionEntry& entry : entries) {

@@ -90,9 +90,10 @@ TEST(ObjectGraph, NamesEveryGenericClassWithTheLibraryThatHoldsIt) {
     EXPECT_EQ(bytes.substr(declaration - 5, 1), Bytes({5}));
     const std::string members = Int(4) + Text("Version") + Text("Comparer") + Text("Capacity") + Text("Elements");
     EXPECT_EQ(bytes.substr(declaration + set.size(), members.size()), members);
-    for (const std::string& name : {"System.Collections.Generic.List`1[[System.Int32" + system,
-                                    std::string("System.Collections.Generic.ObjectEqualityComparer`1[[Wood, GameRecords]]"),
-                                    "System.Collections.Generic.List`1[[System.String" + system}) {
+    for (const std::string& name :
+         {"System.Collections.Generic.List`1[[System.Int32" + system,
+          std::string("System.Collections.Generic.ObjectEqualityComparer`1[[Wood, GameRecords]]"),
+          "System.Collections.Generic.List`1[[System.String" + system}) {
         EXPECT_NE(bytes.find(name), std::string::npos) << name;
     }
 }

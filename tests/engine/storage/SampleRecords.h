@@ -55,8 +55,9 @@ struct Chest {
 inline Chest FullChest() {
     const auto ball = std::make_shared<Toy>(Toy{"pelota ñ", 3, {1.5f}, nullptr});
     const auto box = std::make_shared<Toy>(Toy{std::string(300, 'b'), -4, {}, ball});
-    return {{box, ball},   {{Wood::Pine, ball}, {Wood::Oak, nullptr}}, {5, -6}, {"", "hi"}, {}, DateTime(2026, 3, 10, 8),
-            {{ball, nullptr}}};
+    return {
+        {box, ball},      {{Wood::Pine, ball}, {Wood::Oak, nullptr}}, {5, -6}, {"", "hi"}, {}, DateTime(2026, 3, 10, 8),
+        {{ball, nullptr}}};
 }
 
 }  // namespace engine::samples

@@ -17,7 +17,8 @@ void Codec<DateTime>::Write(Writer& writer, DateTime time) {
     static const Layout layout = DateTimeLayout();
     writer.BeginInline(layout);
     writer.Put(time.Ticks());
-    writer.Put(static_cast<std::uint64_t>(time.Ticks()) | std::uint64_t{static_cast<std::uint8_t>(time.Kind())} << kKindShift);
+    writer.Put(static_cast<std::uint64_t>(time.Ticks()) | std::uint64_t{static_cast<std::uint8_t>(time.Kind())}
+                                                              << kKindShift);
 }
 
 DateTime Codec<DateTime>::Read(Reader& reader, const Value& slot) {

@@ -11,8 +11,10 @@ namespace engine::graph {
 /// The library that the stream names as the home of every class of ours.
 constexpr std::string_view kLibraryName = "GameRecords";
 /// The libraries of the standard classes. A class of the first needs no library record; type arguments name it.
-constexpr std::string_view kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-constexpr std::string_view kSetLibrary = "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSetLibrary =
+    "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 /// The format's names for the standard containers, without their type arguments.
 constexpr std::string_view kListClass = "System.Collections.Generic.List`1";
