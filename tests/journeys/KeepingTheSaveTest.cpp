@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "WickFramework/data/DataManager.h"
+#include "app/save/RoomRestoreKey.h"
 #include "app/save/UserInfo.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/storage/Surface.h"
 #include "support/HouseTest.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr const char* kFurnishedHouse = "03.1 Custardo House";
 
-class ReadByAnotherReader : public HouseTest {
+class KeepingTheSave : public HouseTest {
 protected:
     static files::Path SaveFile() { return wick::DataManager::GetStoredDataPath(wick::DataPath::UserInfo); }
 
@@ -74,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(ReadByAnotherReader, TheFurnishedHouseGoesThereAndBackWithEveryItemInPlace) {
+TEST_F(KeepingTheSave, AnotherReaderAndWriterTakeTheFurnishedHouseThereAndBackWithEveryItemInPlace) {
     EnterHouse(kFurnishedHouse);
     const Item table = Place("test_table", {-1, -2});
     PlaceIn(table, "test_apple", {0, kTableTop});
@@ -103,6 +105,24 @@ TEST_F(ReadByAnotherReader, TheFurnishedHouseGoesThereAndBackWithEveryItemInPlac
         }
     }
     EXPECT_GT(withoutList, 0u);
+}
+
+TEST_F(KeepingTheSave, ARoomWhoseMarkWasDamagedIsNotFurnishedTwice) {
+    EnterHouse(kFurnishedHouse);
+    const std::vector<std::string> arrangement = Arrangement();
+    player.reset();
+    const files::Path file = options.dataFolder / Preferences::kFileName;
+    const std::string mark = Format("\"{}\": 1", RoomRestoreKey(BuildingID::CUSTARDO, 0));
+    std::string text = files::Read(file);
+    ASSERT_NE(text.find(mark), std::string::npos);
+    files::Replace(file, text.replace(text.find(mark), mark.size(),
+                                      Format("\"{}\": true", RoomRestoreKey(BuildingID::CUSTARDO, 0))));
+
+    ComeBack();
+    EXPECT_EQ(Arrangement(), arrangement);
+    EXPECT_EQ(Use<Preferences>().GetInt(RoomRestoreKey(BuildingID::CUSTARDO, 1)), 1);
+    EXPECT_EQ(Use<Preferences>().GetInt(RoomRestoreKey(BuildingID::CUSTARDO, 0)), 1);
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("dropped")));
 }
 
 }  // namespace
