@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <bit>
 #include <cstdio>
 
@@ -123,6 +125,31 @@ TEST_F(KeepingTheSave, ARoomWhoseMarkWasDamagedIsNotFurnishedTwice) {
     EXPECT_EQ(Use<Preferences>().GetInt(RoomRestoreKey(BuildingID::CUSTARDO, 1)), 1);
     EXPECT_EQ(Use<Preferences>().GetInt(RoomRestoreKey(BuildingID::CUSTARDO, 0)), 1);
     EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("dropped")));
+}
+
+TEST_F(KeepingTheSave, ADiskThatTakesNothingStillPlaysAndSavesOnceThereIsRoom) {
+    EnterHouse();
+    Place("test_apple", {-1, -3});
+    player.reset();
+    const std::string saved = files::Read(SaveFile());
+    // Folders where the files would be written stand in for a disk that takes nothing.
+    const files::Path probe = options.dataFolder / Format(".probe-{}", getpid());
+    const files::Path draft = SaveFile().string() + ".new";
+    files::CreateFolder(probe);
+    files::CreateFolder(draft);
+
+    ComeBack();
+    EXPECT_EQ(ItemsOf("test_apple").size(), 1u);
+    Place("test_star", {1, -3});
+    UserInfo::SaveUserData();
+    EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("not saved")));
+    EXPECT_EQ(files::Read(SaveFile()), saved);
+
+    files::Remove(draft);
+    UserInfo::SaveUserData();
+    EXPECT_THAT(Placements(*wick::DataManager::LoadData<UserInfo>(wick::DataPath::UserInfo)),
+                testing::Contains(testing::HasSubstr("test_star")));
+    files::Remove(probe);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void LoadOrCreateUserData() {
     // writes cannot leave those rooms bare.
     ClearRoomRestoreKeys();
     *liveRecord = std::make_shared<UserInfo>();
-    DataManager::SaveData(kFile, *liveRecord);
+    UserInfo::SaveIfLoaded();
 }
 
 template <class Part>
@@ -55,7 +55,12 @@ void UserInfo::SaveUserData() {
 }
 
 void UserInfo::SaveIfLoaded() {
-    if (*liveRecord) DataManager::SaveData(kFile, *liveRecord);
+    if (!*liveRecord) return;
+    try {
+        DataManager::SaveData(kFile, *liveRecord);
+    } catch (const engine::files::FileError& error) {
+        engine::Log::Error("The game was not saved, and the last save is kept whole. {}", error.what());
+    }
 }
 
 void UserInfo::DeleteUserData() {

@@ -25,7 +25,8 @@ public:
     /// set aside first, with a warning.
     static UserInfo& Instance();
 
-    /// Raises `engine::files::FileError` when it cannot write, and then the old file is still whole.
+    /// A write that fails, on a full or read-only disk, is logged and leaves the old file whole; the next save tries
+    /// again.
     static void SaveUserData();
     /// For pause and quit: writes the record if it was ever loaded.
     static void SaveIfLoaded();
