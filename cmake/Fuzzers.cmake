@@ -4,7 +4,7 @@ endif()
 
 # The fuzzer compiles the save format again, with the coverage counters that steer it.
 mimsy_sources(save_format_sources src/engine/storage/graph)
-add_executable(mimsy-fuzz-save tests/fuzz/SaveReaderFuzzer.cpp src/engine/platform/DateTime.cpp ${save_format_sources})
+add_executable(mimsy-fuzz-save tests/fuzz/SaveReaderFuzzer.cpp src/engine/platform/DateTime.cpp src/engine/text/Utf8.cpp ${save_format_sources})
 target_link_libraries(mimsy-fuzz-save PRIVATE engine_public_libraries)
 target_include_directories(mimsy-fuzz-save PRIVATE tests)
 target_compile_options(mimsy-fuzz-save PRIVATE -fsanitize=fuzzer)

@@ -152,4 +152,26 @@ TEST_F(KeepingTheSave, ADiskThatTakesNothingStillPlaysAndSavesOnceThereIsRoom) {
     files::Remove(probe);
 }
 
+TEST_F(KeepingTheSave, AnItemWhoseNameIsDamagedIsNamedInTheLogAndItsRecordKept) {
+    EnterHouse();
+    const Item apple = Place("test_apple", {-1, -3});
+    const std::string guid = apple->UniqueSceneGUID();
+    for (const auto& record : Records()) {
+        if (record->ItemGUID == guid)
+            record->ItemID =
+                "test_\xFF\xC3"
+                "apple";
+    }
+    player.reset();
+
+    ComeBack();
+    EXPECT_TRUE(ItemsOf("test_apple").empty());
+    EXPECT_THAT(Logged(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("test_\uFFFD\uFFFDapple"), testing::HasSubstr(guid),
+                                                 testing::HasSubstr("cannot be placed"))));
+    UserInfo::SaveUserData();
+    const auto saved = wick::DataManager::LoadData<UserInfo>(wick::DataPath::UserInfo);
+    EXPECT_THAT(Placements(*saved), testing::Contains(testing::HasSubstr("test_\uFFFD\uFFFDapple " + guid)));
+}
+
 }  // namespace

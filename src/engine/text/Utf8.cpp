@@ -44,6 +44,24 @@ std::size_t CountCodePoints(std::string_view text) {
     return count;
 }
 
+std::string WithInvalidReplaced(std::string_view text) {
+    // The replacement character, encoded.
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const bool isReplacement =
+            NextCodePoint(text, offset) == kReplacementCharacter && text.substr(start, offset - start) != kReplacement;
+        if (isReplacement) {
+            repaired += kReplacement;
+        } else {
+            repaired += text.substr(start, offset - start);
+        }
+    }
+    return repaired;
+}
+
 void RemoveLastCodePoint(std::string& text) {
     while (!text.empty()) {
         const bool wasFirstByte = !IsContinuation(text.back());

@@ -101,7 +101,12 @@ engine::Routine RoomController::InitializeLoadedItems(PlacedItems placedItems) {
     std::vector<engine::Loading<Ref<Object>>> loads;
     for (const auto& record : placedItems) {
         const auto model = FindItem(record->ItemID);
-        if (!model) continue;
+        if (!model) {
+            // The record stays, so that a later game that knows the item can still place it.
+            engine::Log::Warning("The item '{}' ({}) of room {} is not in the catalogue and cannot be placed.",
+                                 record->ItemID, record->ItemGUID, _roomID);
+            continue;
+        }
         const auto restore = [this, record](Ref<Object> item) {
             const auto view = item ? item->GetComponent<ItemView>() : nullptr;
             if (view) view->InitializeItem(_roomID, _buildingController, {.placedItemData = record});
