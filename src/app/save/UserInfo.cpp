@@ -49,17 +49,19 @@ UserInfo& UserInfo::Instance() {
     return **liveRecord;
 }
 
-void UserInfo::SaveUserData() {
+bool UserInfo::SaveUserData() {
     Instance();
-    SaveIfLoaded();
+    return SaveIfLoaded();
 }
 
-void UserInfo::SaveIfLoaded() {
-    if (!*liveRecord) return;
+bool UserInfo::SaveIfLoaded() {
+    if (!*liveRecord) return false;
     try {
         DataManager::SaveData(kFile, *liveRecord);
+        return true;
     } catch (const engine::files::FileError& error) {
         engine::Log::Error("The game was not saved, and the last save is kept whole. {}", error.what());
+        return false;
     }
 }
 

@@ -26,10 +26,10 @@ public:
     static UserInfo& Instance();
 
     /// A write that fails, on a full or read-only disk, is logged and leaves the old file whole; the next save tries
-    /// again.
-    static void SaveUserData();
+    /// again. True when the record is on the disk.
+    static bool SaveUserData();
     /// For pause and quit: writes the record if it was ever loaded.
-    static void SaveIfLoaded();
+    static bool SaveIfLoaded();
     /// Deletes the file and the live record, so that references into it must not be used again.
     static void DeleteUserData();
 

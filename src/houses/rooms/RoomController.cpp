@@ -77,10 +77,12 @@ engine::Routine RoomController::StartRoom(PlacedItems placedItems, PlacedSurface
     }
     _isReady = true;
 
-    // The key comes second: on its own it would leave the room bare for good.
-    UserInfo::SaveUserData();
-    engine::Use<Preferences>().SetInt(key, kSaved);
-    engine::Use<Preferences>().Flush();
+    // The key comes second, and only after a save that reached the disk: on its own it would leave the room bare for
+    // good.
+    if (UserInfo::SaveUserData()) {
+        engine::Use<Preferences>().SetInt(key, kSaved);
+        engine::Use<Preferences>().Flush();
+    }
     if (onComplete) onComplete();
 }
 
