@@ -11,6 +11,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using System.Reflection;
+using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 
 [Serializable]
@@ -46,10 +47,19 @@ public class GameProgressData {
     public class DailyRewardStamp {
         public DateTime LastValidateDate;
         public int RewardIndex;
+
+        [OnDeserializing]
+        void MarkUnread(StreamingContext context) {
+            LastValidateDate = Unread.Date;
+            RewardIndex = Unread.Number;
+        }
     }
 
     public int _numGamesCompleted;
     public Dictionary<string, DailyRewardStamp> _dailyRewardsProgress;
+
+    [OnDeserializing]
+    void MarkUnread(StreamingContext context) { _numGamesCompleted = Unread.Number; }
 }
 
 [Serializable]
@@ -86,6 +96,27 @@ public class PlacedItemData {
     public SerializableVector3 LocalScale;
     public SerializableQuaternion LocalRotation;
     public List<ExtensionEntry> Extensions;
+
+    [OnDeserializing]
+    void MarkUnread(StreamingContext context) {
+        LocalPosition = worldPosition = LocalScale = Unread.Vector;
+        LocalRotation.x = float.NaN;
+    }
+}
+
+/// What a member holds before the formatter sets it, and still holds when the stream lacked it.
+public static class Unread {
+    public const int Number = int.MinValue;
+    public static readonly DateTime Date = DateTime.MaxValue;
+    public static readonly SerializableVector3 Vector = new SerializableVector3 { x = float.NaN };
+
+    public static bool Is(object value) {
+        if (value is int) return (int)value == Number;
+        if (value is DateTime) return (DateTime)value == Date;
+        if (value is SerializableVector3) return float.IsNaN(((SerializableVector3)value).x);
+        if (value is SerializableQuaternion) return float.IsNaN(((SerializableQuaternion)value).x);
+        return false;
+    }
 }
 
 [Serializable]
@@ -124,10 +155,10 @@ public static class SaveCheck {
         return 0;
     }
 
-    /// Every member of our classes is there and of its declared type; so is every key, value and element of the
+    /// Every member of our classes is there (the formatter leaves what a stream lacks as it was) and of its declared type; so is every key, value and element of the
     /// containers, whose types the stream named inside the names of the generic classes.
     static void Check(object value, string path, Type declared) {
-        if (value == null) {
+        if (value == null || Unread.Is(value)) {
             faults.Add(path + " is missing");
             return;
         }
