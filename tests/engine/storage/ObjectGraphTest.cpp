@@ -147,6 +147,14 @@ TEST(ObjectGraph, ReadsEmptyTablesWithoutTheirArraysAndAPackedDate) {
     EXPECT_EQ(chest->made.Kind(), ClockKind::Local);
 }
 
+TEST(ObjectGraph, FindsObjectsWhoseIdsAreFarApart) {
+    const std::string strings = ObjectArray(INT32_MAX, 2) + String(INT32_MIN, "far") + RefTo(5);
+    const auto texts =
+        ReadObjectGraph<std::vector<std::string>>(Stream(List(1, INT32_MAX, 2) + strings + String(5, "near")));
+
+    EXPECT_EQ(*texts, (std::vector<std::string>{"far", "near"}));
+}
+
 TEST(ObjectGraph, RefusesHostileStreams) {
     const std::string listOfOne = List(1, 3, 1) + ObjectArray(3, 1) + RefTo(4);
     const std::string nestingToy = Class(4, "Toy", {"inside"}, Bytes({2}));
@@ -158,6 +166,8 @@ TEST(ObjectGraph, RefusesHostileStreams) {
         {"a dangling reference", Stream(listOfOne)},
         {"an undeclared class", Stream(listOfOne + Reuse(4, 9))},
         {"one id twice", Stream(List(1, 3, 0) + ObjectArray(3, 0) + ObjectArray(3, 0))},
+        {"one id twice, among ids far apart",
+         Stream(List(1, 3, 0) + ObjectArray(3, 0) + ObjectArray(INT32_MAX, 0) + ObjectArray(3, 0))},
         {"a circle", Stream(listOfOne + nestingToy + RefTo(4))},
         {"endless nesting", Stream(Repeated(100'000, [](int index) { return ObjectArray(index + 1, 1); }))},
         {"an endless chain",
