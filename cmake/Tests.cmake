@@ -11,4 +11,17 @@ target_compile_definitions(mimsy-tests PRIVATE MIMSY_PROJECT_DIR="${PROJECT_SOUR
 target_precompile_headers(mimsy-tests PRIVATE <engine/Precompiled.h> <gmock/gmock.h> <gtest/gtest.h>)
 # Optimising test bodies costs far more time than it saves.
 target_compile_options(mimsy-tests PRIVATE -O0)
+# A peer that we did not write: the platform's own object-graph formatter, which reads and writes the save file.
+find_program(MIMSY_MCS mcs REQUIRED)
+find_program(MIMSY_MONO mono REQUIRED)
+set(save_peer ${CMAKE_CURRENT_BINARY_DIR}/peer/GameRecords.exe)
+add_custom_command(OUTPUT ${save_peer}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/peer
+    COMMAND ${MIMSY_MCS} -nologo -out:${save_peer} ${PROJECT_SOURCE_DIR}/tests/peer/SaveCheck.cs
+    DEPENDS ${PROJECT_SOURCE_DIR}/tests/peer/SaveCheck.cs
+    COMMENT "Compiling the other save reader")
+add_custom_target(save-peer ALL DEPENDS ${save_peer})
+add_dependencies(mimsy-tests save-peer)
+target_compile_definitions(mimsy-tests PRIVATE MIMSY_SAVE_PEER="${MIMSY_MONO} ${save_peer}")
+
 gtest_discover_tests(mimsy-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

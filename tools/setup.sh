@@ -17,6 +17,8 @@ PACKAGES=(
     librsvg2-dev librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox espeak-ng vorbis-tools
     # Tests and benchmarks; llvm-19 puts file and line on the sanitizers' reports
     libgtest-dev libgmock-dev libcpp-httplib-dev llvm-19 xvfb xauth xdotool
+    # The other reader of the save file, in the tests
+    mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
 )
 
 MEGABYTES_PER_JOB=1200

@@ -37,14 +37,18 @@ std::string ReadPack(const fs::path& folder) {
     return bytes;
 }
 
-void PrepareDataFolder(const fs::path& folder) {
+/// Whether the folder can be written now. One that cannot even be made holds nothing to play with.
+bool PrepareDataFolder(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
+    if (!fs::is_directory(folder, ignored)) {
+        throw StartError(fmt::format("The data folder {} cannot be written.", folder.string()));
+    }
     // Only a real write tells: permissions say nothing about a full or read-only disk.
     const fs::path probe = folder / fmt::format(".probe-{}", getpid());
     const bool isWritable = static_cast<bool>(std::ofstream(probe).put('\n').flush());
     fs::remove(probe, ignored);
-    if (!isWritable) throw StartError(fmt::format("The data folder {} cannot be written.", folder.string()));
+    return isWritable;
 }
 
 void RunPhases(Phase first, Phase last) {
@@ -71,7 +75,8 @@ Vec2i ParseWindowSize(const std::string& text) {
 Application::Application(RunOptions options) {
     if (options.contentFolder.empty()) options.contentFolder = DefaultContentFolder();
     std::string pack = ReadPack(options.contentFolder);
-    if (!options.dataFolder.empty()) PrepareDataFolder(options.dataFolder);
+    // A full or read-only disk still holds the save: play with it, and save once there is room.
+    const bool isWritable = options.dataFolder.empty() || PrepareDataFolder(options.dataFolder);
 
     Facilities::Reset();
     RunOptions::Current() = options;
@@ -82,6 +87,10 @@ Application::Application(RunOptions options) {
         throw StartError(error.what());
     }
     if (!options.dataFolder.empty()) Log::Open(options.dataFolder / kLogFile);
+    if (!isWritable) {
+        Log::Warning("The data folder {} cannot be written now. Play goes on, and saves are tried again.",
+                     options.dataFolder.string());
+    }
     Facilities::Start();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct PlacedItemData {
 
     /// An entry with the same key is replaced where it stands.
     void AddExtension(ExtensionEntry extension);
+    void ClearExtensions() { Extensions.emplace(); }
+    /// The entries in order, without the nulls that another writer may have left.
+    std::vector<ExtensionEntry> ExtensionEntries() const;
 
     /// The item's kind in the catalogue.
     std::string ItemID;
@@ -48,7 +53,10 @@ struct PlacedItemData {
     SerializableVector3 worldPosition;
     SerializableVector3 LocalScale{1, 1, 1};
     SerializableQuaternion LocalRotation;
-    std::vector<ExtensionEntry> Extensions;
+    /// Null, and null entries, come only from another writer's file; they are kept so that it is written back as it
+    /// was.
+    std::optional<std::vector<std::shared_ptr<ExtensionEntry>>> Extensions =
+        std::vector<std::shared_ptr<ExtensionEntry>>();
 };
 
 }  // namespace mimsy

@@ -33,7 +33,7 @@ void LoadOrCreateUserData() {
     // writes cannot leave those rooms bare.
     ClearRoomRestoreKeys();
     *liveRecord = std::make_shared<UserInfo>();
-    DataManager::SaveData(kFile, *liveRecord);
+    UserInfo::SaveIfLoaded();
 }
 
 template <class Part>
@@ -49,13 +49,20 @@ UserInfo& UserInfo::Instance() {
     return **liveRecord;
 }
 
-void UserInfo::SaveUserData() {
+bool UserInfo::SaveUserData() {
     Instance();
-    SaveIfLoaded();
+    return SaveIfLoaded();
 }
 
-void UserInfo::SaveIfLoaded() {
-    if (*liveRecord) DataManager::SaveData(kFile, *liveRecord);
+bool UserInfo::SaveIfLoaded() {
+    if (!*liveRecord) return false;
+    try {
+        DataManager::SaveData(kFile, *liveRecord);
+        return true;
+    } catch (const engine::files::FileError& error) {
+        engine::Log::Error("The game was not saved, and the last save is kept whole. {}", error.what());
+        return false;
+    }
 }
 
 void UserInfo::DeleteUserData() {

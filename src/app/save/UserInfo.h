@@ -25,10 +25,11 @@ public:
     /// set aside first, with a warning.
     static UserInfo& Instance();
 
-    /// Raises `engine::files::FileError` when it cannot write, and then the old file is still whole.
-    static void SaveUserData();
+    /// A write that fails, on a full or read-only disk, is logged and leaves the old file whole; the next save tries
+    /// again. True when the record is on the disk.
+    static bool SaveUserData();
     /// For pause and quit: writes the record if it was ever loaded.
-    static void SaveIfLoaded();
+    static bool SaveIfLoaded();
     /// Deletes the file and the live record, so that references into it must not be used again.
     static void DeleteUserData();
 

@@ -102,9 +102,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     _ticks = *ticks;
 }
 
-DateTime DateTime::FromTicks(std::int64_t ticks) {
+DateTime DateTime::FromTicks(std::int64_t ticks, ClockKind kind) {
     DateTime result;
     result._ticks = std::clamp<std::int64_t>(ticks, 0, kLastTick);
+    result._kind = kind;
     return result;
 }
 
@@ -133,13 +134,13 @@ int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Cale
 
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).day())); }
 
-DateTime DateTime::Date() const { return FromTicks(_ticks - _ticks % kTicksPerDay); }
+DateTime DateTime::Date() const { return FromTicks(_ticks - _ticks % kTicksPerDay, _kind); }
 
 DateTime DateTime::PlusDays(int days) const { return PlusSeconds(static_cast<double>(days) * kSecondsPerDay); }
 
 DateTime DateTime::PlusSeconds(double seconds) const {
     constexpr double kWholeRange = static_cast<double>(kLastTick);
-    return FromTicks(_ticks + std::llround(std::clamp(seconds * kTicksPerSecond, -kWholeRange, kWholeRange)));
+    return FromTicks(_ticks + std::llround(std::clamp(seconds * kTicksPerSecond, -kWholeRange, kWholeRange)), _kind);
 }
 
 double DateTime::SecondsSince(DateTime earlier) const {

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Which clock a reading says it was taken from, as a save file may record it. It takes no part in comparisons or in
+/// arithmetic, and is kept so that a reading is written back as it was read.
+enum class ClockKind : std::uint8_t { Unstated = 0, Utc = 1, Local = 2, LocalInRepeatedHour = 3 };
+
 /// A reading of a calendar and a wall clock, from year 1 to 9999; arithmetic stops at those ends. It knows no time
 /// zone, so compare local readings with local ones and UTC with UTC. `Device` tells the time.
 class DateTime {
@@ -20,13 +24,14 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     /// From ticks of 100 ns since the earliest value.
-    static DateTime FromTicks(std::int64_t ticks);
+    static DateTime FromTicks(std::int64_t ticks, ClockKind kind = ClockKind::Unstated);
 
     /// Reads ISO 8601: "2026-03-10", "2026-03-10T12:00" or "2026-03-10T12:00:30.5". A time may end in "Z" or in an
     /// offset such as "+02:00", which is taken off to give UTC. Anything else gives nothing.
     static std::optional<DateTime> Parse(std::string_view text);
 
     std::int64_t Ticks() const { return _ticks; }
+    ClockKind Kind() const { return _kind; }
     int Year() const;
     int Month() const;  ///< 1 to 12
     int Day() const;    ///< 1 to 31
@@ -41,10 +46,12 @@ public:
     /// As "2026-03-10T12:00:30".
     std::string ToString() const;
 
-    auto operator<=>(const DateTime&) const = default;
+    bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+    auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
 private:
     std::int64_t _ticks = 0;
+    ClockKind _kind = ClockKind::Unstated;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/RunOptions.h"
 #include "engine/storage/Files.h"
@@ -55,15 +58,29 @@ void Preferences::Set(const std::string& key, Value value) {
 
 void Preferences::NoteChange() { _isUnsaved = _changedThisFrame = true; }
 
+std::optional<Preferences::Value> Preferences::Decode(const JsonValue& value) {
+    if (value.IsString()) return value.AsString();
+    if (value.IsInteger()) {
+        if (!std::in_range<int>(value.AsInteger())) return {};
+        return static_cast<int>(value.AsInteger());
+    }
+    try {
+        const auto number = static_cast<float>(value.AsNumber());
+        if (std::isfinite(number)) return number;
+    } catch (const JsonError&) {
+    }
+    return {};
+}
+
+/// One odd value costs only itself: the others are as good as ever.
 void Preferences::Load() {
     const JsonValue document = JsonValue::Parse(files::Read(_file));
     for (const auto& [key, value] : document.AsObject()) {
-        if (value.IsString()) {
-            _values[key] = value.AsString();
-        } else if (value.IsInteger()) {
-            _values[key] = json::Decode<int>(value);
+        if (std::optional<Value> decoded = Decode(value)) {
+            _values[key] = std::move(*decoded);
         } else if (!value.IsNull()) {
-            _values[key] = json::Decode<float>(value);
+            Log::Warning("The preference {} held {}, which is no whole number, number or text, and was dropped.", key,
+                         value.Print());
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/Facility.h"
+#include "engine/storage/JsonValue.h"
 
 namespace engine {
 
@@ -16,7 +18,8 @@ class Preferences : public Facility {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
 
-    /// Reads the data folder's file. A damaged one is set aside with a warning.
+    /// Reads the data folder's file. A damaged one is set aside with a warning; a value of another type than these is
+    /// dropped with a warning, and the others kept.
     Preferences();
 
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
@@ -50,6 +53,7 @@ private:
 
     void Set(const std::string& key, Value value);
     void NoteChange();
+    static std::optional<Value> Decode(const JsonValue& value);
     void Load();
     void StartAfresh(std::string_view reason);
 

@@ -1,5 +1,6 @@
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -42,6 +43,28 @@ std::size_t CountCodePoints(std::string_view text) {
         NextCodePoint(text, offset);
     }
     return count;
+}
+
+std::string WithInvalidReplaced(std::string_view text) {
+    // The replacement character, encoded.
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    // Most texts are plain ASCII.
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return std::string(text);
+    }
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const bool isReplacement =
+            NextCodePoint(text, offset) == kReplacementCharacter && text.substr(start, offset - start) != kReplacement;
+        if (isReplacement) {
+            repaired += kReplacement;
+        } else {
+            repaired += text.substr(start, offset - start);
+        }
+    }
+    return repaired;
 }
 
 void RemoveLastCodePoint(std::string& text) {

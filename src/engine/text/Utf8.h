@@ -14,6 +14,10 @@ char32_t NextCodePoint(std::string_view text, std::size_t& offset);
 
 std::size_t CountCodePoints(std::string_view text);
 
+/// The text itself when it is valid UTF-8; otherwise a copy in which each invalid sequence is one replacement
+/// character.
+std::string WithInvalidReplaced(std::string_view text);
+
 /// Removes the last character, however many bytes it takes. An empty text stays empty.
 void RemoveLastCodePoint(std::string& text);
 

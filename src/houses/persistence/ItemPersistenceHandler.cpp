@@ -138,7 +138,7 @@ void ItemPersistenceHandler::SerializePositionPersistency(const Object& item) {
 
 void ItemPersistenceHandler::SerializeExtraPersistency(const Object& item) {
     if (!_itemData) return;
-    _itemData->Extensions.clear();
+    _itemData->ClearExtensions();
     for (const auto& extension : item.GetComponents<IPersistencyExtension>()) {
         try {
             std::string json = extension->SaveExtension();
@@ -185,10 +185,12 @@ void ItemPersistenceHandler::ApplyTransforms(bool useLocalPosition) const {
 }
 
 void ItemPersistenceHandler::ApplyExtensionsFromItemData(const Object& item) const {
-    if (!_itemData || _itemData->Extensions.empty()) return;
-    const auto extensions = item.GetComponents<IPersistencyExtension>();
     // A copy, since an extension may answer by changing the record.
-    for (const ExtensionEntry& entry : std::vector(_itemData->Extensions)) {
+    const std::vector<ExtensionEntry> entries =
+        _itemData ? _itemData->ExtensionEntries() : std::vector<ExtensionEntry>();
+    if (entries.empty()) return;
+    const auto extensions = item.GetComponents<IPersistencyExtension>();
+    for (const ExtensionEntry& entry : entries) {
         const auto owner = std::ranges::find_if(extensions, [&](const auto& each) { return each->Key() == entry.Key; });
         if (owner == extensions.end() || !TryLoad(**owner, entry)) {
             Log::Warning("ApplyExtensions: no existe componente para extension '{}' en '{}'.", entry.Key, item.Name());

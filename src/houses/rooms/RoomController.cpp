@@ -77,10 +77,12 @@ engine::Routine RoomController::StartRoom(PlacedItems placedItems, PlacedSurface
     }
     _isReady = true;
 
-    // The key comes second: on its own it would leave the room bare for good.
-    UserInfo::SaveUserData();
-    engine::Use<Preferences>().SetInt(key, kSaved);
-    engine::Use<Preferences>().Flush();
+    // The key comes second, and only after a save that reached the disk: on its own it would leave the room bare for
+    // good.
+    if (UserInfo::SaveUserData()) {
+        engine::Use<Preferences>().SetInt(key, kSaved);
+        engine::Use<Preferences>().Flush();
+    }
     if (onComplete) onComplete();
 }
 
@@ -101,7 +103,12 @@ engine::Routine RoomController::InitializeLoadedItems(PlacedItems placedItems) {
     std::vector<engine::Loading<Ref<Object>>> loads;
     for (const auto& record : placedItems) {
         const auto model = FindItem(record->ItemID);
-        if (!model) continue;
+        if (!model) {
+            // The record stays, so that a later game that knows the item can still place it.
+            engine::Log::Warning("The item '{}' ({}) of room {} is not in the catalogue and cannot be placed.",
+                                 record->ItemID, record->ItemGUID, _roomID);
+            continue;
+        }
         const auto restore = [this, record](Ref<Object> item) {
             const auto view = item ? item->GetComponent<ItemView>() : nullptr;
             if (view) view->InitializeItem(_roomID, _buildingController, {.placedItemData = record});

@@ -72,7 +72,7 @@ TEST_F(UserInfoTest, EverythingSurvivesARestart) {
     EXPECT_EQ(loaded.ParentGUID, "table");
     EXPECT_EQ(loaded.worldPosition.ToVector3(), engine::Vec3(1.5f, -2, 0));
     EXPECT_EQ(loaded.LocalRotation.ToQuaternion().w, 0.8f);
-    EXPECT_THAT(loaded.Extensions, ElementsAre(testing::FieldsAre("A", "new"), testing::FieldsAre("B", "b")));
+    EXPECT_THAT(loaded.ExtensionEntries(), ElementsAre(testing::FieldsAre("A", "new"), testing::FieldsAre("B", "b")));
     EXPECT_EQ(House(BuildingID::VEXIE).GetSurfaceDataByRoom(4)->FloorMaterialID, "tiles");
     EXPECT_FALSE(House(BuildingID::VEXIE).GetSurfaceDataByRoom(3));
     EXPECT_EQ(House().GetCharacterData(Characters::HOPSY)->At("SKIN"), "{}");
@@ -83,6 +83,28 @@ TEST_F(UserInfoTest, EverythingSurvivesARestart) {
     EXPECT_EQ(user.GameSettings().CurrentLanguage(), "ca");
     EXPECT_FALSE(user.GameSettings().SoundOn());
     EXPECT_THAT(Logged(), ElementsAre());
+}
+
+TEST_F(UserInfoTest, ASaveOfAnEarlierVersionStillLoads) {
+    files::Replace(File(), files::Read(files::Path(MIMSY_PROJECT_DIR) / "tests/app/save/fixtures/EarlierSave.binary"));
+    const auto furniture = [] {
+        std::vector<std::string> lines;
+        for (int room = 0; room < kRoomsPerHouse; ++room) {
+            for (const auto& item : House(BuildingID::CUSTARDO).GetItemsByRoom(room)) {
+                lines.push_back(engine::Format("{} {} {}", room, item->ItemID, item->worldPosition.ToVector3()));
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> before = furniture();
+    UserInfo::SaveIfLoaded();
+    Restart();
+
+    EXPECT_THAT(before, testing::SizeIs(145));
+    EXPECT_THAT(before, Contains("0 microwave (-3.45, 0.39, 0.00)"));
+    EXPECT_EQ(furniture(), before);
+    EXPECT_EQ(House(BuildingID::CUSTARDO).GetSurfaceDataByRoom(0)->WallsMaterialID, "wall-lemons");
+    EXPECT_THAT(Logged(), testing::Not(Contains(HasSubstr("set aside"))));
 }
 
 TEST_F(UserInfoTest, TheFirstAccessWritesAFreshRecord) {

@@ -70,6 +70,53 @@ TEST(ObjectGraph, KeepsValuesOrderAndSharingThroughARoundTrip) {
     EXPECT_EQ(chest->notes, original.notes);
     EXPECT_FALSE(chest->label);
     EXPECT_EQ(chest->made, original.made);
+    EXPECT_EQ(*chest->shelf, (Toys{toys[1], nullptr}));
+}
+
+TEST(ObjectGraph, NamesEveryGenericClassWithTheLibraryThatHoldsIt) {
+    const std::string bytes = WriteObjectGraph(FullChest());
+    const std::string system = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+    const std::string core = "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string set = Text("System.Collections.Generic.HashSet`1[[Toy, GameRecords]]");
+
+    // The set is a class of its own library, declared by a library record ahead of it.
+    const std::size_t library = bytes.find(Text(core));
+    // The chest names the set's class as the type of a member first.
+    const std::size_t declaration = bytes.find(set, bytes.find(set) + 1);
+    ASSERT_NE(library, std::string::npos);
+    ASSERT_NE(declaration, std::string::npos);
+    EXPECT_LT(library, declaration);
+    EXPECT_EQ(bytes.substr(library - 5, 1), Bytes({12}));
+    EXPECT_EQ(bytes.substr(declaration - 5, 1), Bytes({5}));
+    const std::string members = Int(4) + Text("Version") + Text("Comparer") + Text("Capacity") + Text("Elements");
+    EXPECT_EQ(bytes.substr(declaration + set.size(), members.size()), members);
+    for (const std::string& name :
+         {"System.Collections.Generic.List`1[[System.Int32" + system,
+          std::string("System.Collections.Generic.ObjectEqualityComparer`1[[Wood, GameRecords]]"),
+          "System.Collections.Generic.List`1[[System.String" + system}) {
+        EXPECT_NE(bytes.find(name), std::string::npos) << name;
+    }
+}
+
+TEST(ObjectGraph, WritesBackWhatItReadByteForByte) {
+    Chest localClock = FullChest();
+    localClock.made = DateTime::FromTicks(localClock.made.Ticks(), ClockKind::Local);
+    Chest utcClock;
+    utcClock.made = DateTime::FromTicks(5, ClockKind::Utc);
+    const std::pair<const char*, Chest> cases[] = {
+        {"a list that holds a null", FullChest()},
+        {"a null list", Chest{}},
+        {"a local clock", localClock},
+        {"a clock in UTC", utcClock},
+    };
+    for (const auto& [name, original] : cases) {
+        const std::string bytes = WriteObjectGraph(original);
+        const auto chest = ReadObjectGraph<Chest>(bytes);
+        EXPECT_EQ(WriteObjectGraph(*chest), bytes) << name;
+        EXPECT_EQ(chest->made.Kind(), original.made.Kind()) << name;
+        EXPECT_EQ(chest->shelf.has_value(), original.shelf.has_value()) << name;
+        if (chest->shelf && original.shelf) EXPECT_EQ(chest->shelf->size(), original.shelf->size()) << name;
+    }
 }
 
 TEST(ObjectGraph, ReadsAnotherWritersList) {
@@ -97,6 +144,15 @@ TEST(ObjectGraph, ReadsEmptyTablesWithoutTheirArraysAndAPackedDate) {
     EXPECT_TRUE(chest->toys.empty());
     EXPECT_TRUE(chest->byWood.empty());
     EXPECT_EQ(chest->made, DateTime(1, 1, 1, 0, 0, 1));
+    EXPECT_EQ(chest->made.Kind(), ClockKind::Local);
+}
+
+TEST(ObjectGraph, FindsObjectsWhoseIdsAreFarApart) {
+    const std::string strings = ObjectArray(INT32_MAX, 2) + String(INT32_MIN, "far") + RefTo(5);
+    const auto texts =
+        ReadObjectGraph<std::vector<std::string>>(Stream(List(1, INT32_MAX, 2) + strings + String(5, "near")));
+
+    EXPECT_EQ(*texts, (std::vector<std::string>{"far", "near"}));
 }
 
 TEST(ObjectGraph, RefusesHostileStreams) {
@@ -110,6 +166,8 @@ TEST(ObjectGraph, RefusesHostileStreams) {
         {"a dangling reference", Stream(listOfOne)},
         {"an undeclared class", Stream(listOfOne + Reuse(4, 9))},
         {"one id twice", Stream(List(1, 3, 0) + ObjectArray(3, 0) + ObjectArray(3, 0))},
+        {"one id twice, among ids far apart",
+         Stream(List(1, 3, 0) + ObjectArray(3, 0) + ObjectArray(INT32_MAX, 0) + ObjectArray(3, 0))},
         {"a circle", Stream(listOfOne + nestingToy + RefTo(4))},
         {"endless nesting", Stream(Repeated(100'000, [](int index) { return ObjectArray(index + 1, 1); }))},
         {"an endless chain",

@@ -45,13 +45,32 @@ TEST_F(PreferencesTest, AFailedFlushIsReportedOnceAndTriedAgainOnPauseAndQuit) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    for (const std::string text : {"", "{\"level\": 3", "[3]", "{\"level\": 3, \"odd\": []}"}) {
+    for (const std::string text : {"", "{\"level\": 3", "[3]"}) {
         files::Replace(_folder / "preferences.json", text);
         Restart();
 
         EXPECT_FALSE(Use<Preferences>().Contains("level"));
         EXPECT_EQ(files::Read(_folder / "preferences.json.damaged"), text);
         EXPECT_EQ(Logged().size(), 1u);
+        files::Remove(_folder);
+    }
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeIsDroppedAndTheRestKept) {
+    for (const std::string odd : {"true", "[1]", "{}", "2147483648", "-2147483649", "1e99"}) {
+        files::Replace(_folder / "preferences.json",
+                       R"({"level": 3, "odd": )" + odd + R"(, "zoom": 2.5, "name": "Mimsy", "none": null})");
+        Restart();
+
+        const auto& preferences = Use<Preferences>();
+        EXPECT_EQ(preferences.GetInt("level"), 3) << odd;
+        EXPECT_EQ(preferences.GetFloat("zoom"), 2.5f) << odd;
+        EXPECT_EQ(preferences.GetString("name"), "Mimsy") << odd;
+        EXPECT_FALSE(preferences.Contains("odd")) << odd;
+        EXPECT_FALSE(files::IsFile(_folder / "preferences.json.damaged")) << odd;
+        EXPECT_THAT(Logged(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("odd"), testing::HasSubstr("dropped"))))
+            << odd;
         files::Remove(_folder);
     }
 }

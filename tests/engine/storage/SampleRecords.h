@@ -40,6 +40,7 @@ struct Chest {
         member("notes", &Chest::notes);
         member("label", &Chest::label);
         member("made", &Chest::made);
+        member("shelf", &Chest::shelf);
     }
 
     OrderedSet<std::shared_ptr<Toy>> toys;
@@ -48,12 +49,15 @@ struct Chest {
     std::vector<std::string> notes;
     std::optional<std::string> label;
     DateTime made;
+    std::optional<std::vector<std::shared_ptr<Toy>>> shelf;
 };
 
 inline Chest FullChest() {
     const auto ball = std::make_shared<Toy>(Toy{"pelota ñ", 3, {1.5f}, nullptr});
     const auto box = std::make_shared<Toy>(Toy{std::string(300, 'b'), -4, {}, ball});
-    return {{box, ball}, {{Wood::Pine, ball}, {Wood::Oak, nullptr}}, {5, -6}, {"", "hi"}, {}, DateTime(2026, 3, 10, 8)};
+    return {
+        {box, ball},      {{Wood::Pine, ball}, {Wood::Oak, nullptr}}, {5, -6}, {"", "hi"}, {}, DateTime(2026, 3, 10, 8),
+        {{ball, nullptr}}};
 }
 
 }  // namespace engine::samples

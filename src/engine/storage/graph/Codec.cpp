@@ -3,9 +3,12 @@
 namespace engine::graph {
 namespace {
 
+/// The kind of clock is in the two top bits of the packed form.
+constexpr int kKindShift = 62;
+constexpr std::uint64_t kTickBits = ~std::uint64_t{0} >> 2;
+
 DateTime Unpack(std::uint64_t bits) {
-    constexpr std::uint64_t kTickBits = ~std::uint64_t{0} >> 2;
-    return DateTime::FromTicks(static_cast<std::int64_t>(bits & kTickBits));
+    return DateTime::FromTicks(static_cast<std::int64_t>(bits & kTickBits), static_cast<ClockKind>(bits >> kKindShift));
 }
 
 }  // namespace
@@ -14,8 +17,8 @@ void Codec<DateTime>::Write(Writer& writer, DateTime time) {
     static const Layout layout = DateTimeLayout();
     writer.BeginInline(layout);
     writer.Put(time.Ticks());
-    // The packed form is the ticks again: its two top bits stay clear, for a clock of no stated zone.
-    writer.Put(static_cast<std::uint64_t>(time.Ticks()));
+    writer.Put(static_cast<std::uint64_t>(time.Ticks()) | std::uint64_t{static_cast<std::uint8_t>(time.Kind())}
+                                                              << kKindShift);
 }
 
 DateTime Codec<DateTime>::Read(Reader& reader, const Value& slot) {

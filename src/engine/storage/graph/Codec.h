@@ -9,6 +9,7 @@
 #include "engine/storage/PlainRecord.h"
 #include "engine/storage/graph/Reader.h"
 #include "engine/storage/graph/Writer.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::graph {
 
@@ -58,7 +59,7 @@ template <>
 struct Codec<std::string> {
     static StreamType Type() { return StringType(); }
     static void Write(Writer& writer, const std::string& text) { writer.String(text); }
-    static std::string Read(Reader& reader, const Value& slot) { return std::string(reader.String(slot)); }
+    static std::string Read(Reader& reader, const Value& slot) { return WithInvalidReplaced(reader.String(slot)); }
 };
 
 template <>
@@ -71,7 +72,7 @@ struct Codec<std::optional<std::string>> {
 
     static std::optional<std::string> Read(Reader& reader, const Value& slot) {
         if (IsNull(slot)) return {};
-        return std::string(reader.String(slot));
+        return WithInvalidReplaced(reader.String(slot));
     }
 };
 
@@ -101,7 +102,7 @@ struct Codec<T> {
 
 template <PlainRecord T>
 struct Codec<T> {
-    static StreamType Type() { return {SlotKind::Class, std::string(T::kSavedName)}; }
+    static StreamType Type() { return {SlotKind::Class, std::string(T::kSavedName), Primitive::None, kLibraryName}; }
 
     static void Write(Writer& writer, const T& record) {
         if constexpr (requires { requires T::kSavedInline; }) {

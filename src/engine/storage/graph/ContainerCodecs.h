@@ -114,6 +114,22 @@ struct Codec<OrderedMap<Key, Mapped>> {
     }
 };
 
+/// A container or a record that may be null, as in another writer's file, and is then written as null again.
+template <class T>
+    requires requires(Writer& writer, const T& object) { Codec<T>::WriteObject(writer, ObjectId{}, object); }
+struct Codec<std::optional<T>> {
+    static StreamType Type() { return Codec<T>::Type(); }
+
+    static void Write(Writer& writer, const std::optional<T>& object) {
+        object ? Codec<T>::Write(writer, *object) : writer.Null();
+    }
+
+    static std::optional<T> Read(Reader& reader, const Value& slot) {
+        if (IsNull(slot)) return std::nullopt;
+        return Codec<T>::Read(reader, slot);
+    }
+};
+
 template <class Key, class Mapped>
 struct Codec<std::pair<Key, Mapped>> {
     static StreamType Type() { return PairLayout(Codec<Key>::Type(), Codec<Mapped>::Type()).type; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/storage/graph/Cursor.h"
 
@@ -13,6 +14,9 @@ namespace {
 /// more for each byte.
 constexpr std::size_t kFreeNulls = 4096;
 
+/// Ids that span no more than this many times their number are looked up in a table.
+constexpr std::int64_t kDenseIds = 4;
+
 class Parser {
 public:
     explicit Parser(std::string_view bytes) : _in(bytes), _nullsLeft(kFreeNulls + bytes.size()) {}
@@ -20,10 +24,15 @@ public:
     Document Run() {
         ReadHeader();
         for (RecordType type = NextRecord(); type != RecordType::End; type = NextRecord()) ReadEntry(type);
+        // The values are all in place now, and stay where they are.
+        for (std::size_t index = 0; index < _firstValues.size(); ++index) {
+            Entry& entry = _document.entries[index];
+            entry.values = std::span(_document.values).subspan(_firstValues[index], entry.values.size());
+        }
+        IndexIds();
         return std::move(_document);
     }
 
-private:
     void ReadHeader() {
         if (_in.Take<RecordType>() != RecordType::Header) throw FormatError("The stream has no header");
         _document.root = _in.Take<ObjectId>();
@@ -46,11 +55,45 @@ private:
     Reference ReadEntry(RecordType type) {
         if (++_depth > kDeepestNesting) throw FormatError("The stream is nested too deeply");
         const auto id = _in.Take<ObjectId>();
-        if (!_document.entries.emplace(id, ReadEntryBody(type, id)).second) {
-            throw FormatError(fmt::format("Two objects have the id {}", id));
-        }
+        Entry entry = ReadEntryBody(type, id);
+        // The values were gathered apart, since those of the entries inside came first; until the end, the span holds
+        // only their number.
+        std::vector<Value>& slots = _slots[_depth];
+        _firstValues.push_back(_document.values.size());
+        _document.values.insert(_document.values.end(), slots.begin(), slots.end());
+        entry.values = std::span<const Value>(static_cast<const Value*>(nullptr), slots.size());
+        slots.clear();
+        _document.entries.push_back(std::move(entry));
+        _ids.push_back(id);
         --_depth;
         return {id};
+    }
+
+    void IndexIds() {
+        if (_ids.empty()) return;
+        const auto [lowest, highest] = std::ranges::minmax(_ids);
+        const std::int64_t range = std::int64_t{highest} - lowest + 1;
+        if (range <= kDenseIds * std::ssize(_ids)) {
+            _document.lowestId = lowest;
+            _document.entryOfId.assign(static_cast<std::size_t>(range), Document::kNoEntry);
+            for (std::size_t index = 0; index < _ids.size(); ++index) {
+                std::uint32_t& entry = _document.entryOfId[static_cast<std::size_t>(_ids[index] - lowest)];
+                if (entry != Document::kNoEntry) TwoWithId(_ids[index]);
+                entry = static_cast<std::uint32_t>(index);
+            }
+            return;
+        }
+        for (std::size_t index = 0; index < _ids.size(); ++index) {
+            _document.sortedIds.emplace_back(_ids[index], static_cast<std::uint32_t>(index));
+        }
+        std::ranges::sort(_document.sortedIds);
+        const auto twin =
+            std::ranges::adjacent_find(_document.sortedIds, {}, &std::pair<ObjectId, std::uint32_t>::first);
+        if (twin != _document.sortedIds.end()) TwoWithId(twin->first);
+    }
+
+    [[noreturn]] static void TwoWithId(ObjectId id) {
+        throw FormatError(fmt::format("Two objects have the id {}", id));
     }
 
     Entry ReadEntryBody(RecordType type, ObjectId id) {
@@ -156,30 +199,30 @@ private:
         return entry;
     }
 
-    /// Reserves nothing: a declared length is believed only as far as there are bytes to fill it.
+    /// Reserves nothing: a declared length is believed only as far as there are bytes to fill it. The values go to the
+    /// gathering place of the entry's depth.
     void ReadSlots(Entry& entry, auto primitiveAt) {
-        while (entry.values.size() < entry.length) {
-            if (const Primitive primitive = primitiveAt(entry.values.size()); primitive != Primitive::None) {
-                entry.values.push_back(ReadPrimitive(primitive));
+        std::vector<Value>& slots = _slots[_depth];
+        while (slots.size() < entry.length) {
+            if (const Primitive primitive = primitiveAt(slots.size()); primitive != Primitive::None) {
+                slots.push_back(ReadPrimitive(primitive));
                 continue;
             }
             const RecordType type = NextRecord();
             if (type != RecordType::NullRun && type != RecordType::ShortNullRun) {
-                entry.values.push_back(ReadValue(type));
+                slots.push_back(ReadValue(type));
                 continue;
             }
             const std::size_t run = type == RecordType::NullRun ? _in.Count() : _in.Take<std::uint8_t>();
-            if (run == entry.length - entry.values.size()) return;
-            AppendNulls(entry, run);
+            if (run == entry.length - slots.size()) return;
+            AppendNulls(entry, slots, run);
         }
     }
 
-    void AppendNulls(Entry& entry, std::size_t run) {
-        if (run > std::min(entry.length - entry.values.size(), _nullsLeft)) {
-            throw FormatError("A run of nulls is too long");
-        }
+    void AppendNulls(const Entry& entry, std::vector<Value>& slots, std::size_t run) {
+        if (run > std::min(entry.length - slots.size(), _nullsLeft)) throw FormatError("A run of nulls is too long");
         _nullsLeft -= run;
-        entry.values.resize(entry.values.size() + run);
+        slots.resize(slots.size() + run);
     }
 
     Value ReadValue(RecordType type) {
@@ -228,9 +271,25 @@ private:
     Document _document;
     std::size_t _nullsLeft;
     int _depth = 0;
+    /// For each depth, the values of the entry that is read there. They are kept for their capacity.
+    std::array<std::vector<Value>, kDeepestNesting + 1> _slots;
+    /// Where each entry's values begin in the document's, and its id.
+    std::vector<std::size_t> _firstValues;
+    std::vector<ObjectId> _ids;
 };
 
 }  // namespace
+
+const Entry* Document::Find(ObjectId id) const {
+    if (!entryOfId.empty()) {
+        const std::int64_t offset = std::int64_t{id} - lowestId;
+        if (offset < 0 || offset >= std::ssize(entryOfId)) return nullptr;
+        const std::uint32_t index = entryOfId[static_cast<std::size_t>(offset)];
+        return index == kNoEntry ? nullptr : &entries[index];
+    }
+    const auto found = std::ranges::lower_bound(sortedIds, id, {}, &std::pair<ObjectId, std::uint32_t>::first);
+    return found != sortedIds.end() && found->first == id ? &entries[found->second] : nullptr;
+}
 
 Document Parse(std::string_view bytes) { return Parser(bytes).Run(); }
 

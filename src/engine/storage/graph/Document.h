@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -38,17 +39,30 @@ struct Entry {
     const ClassInfo* classInfo = nullptr;
     /// The number of members or elements. A closing run of nulls counts here, but takes no room in `values`.
     std::size_t length = 0;
-    std::vector<Value> values;
+    /// In the document's `values`.
+    std::span<const Value> values;
 
     Value At(std::size_t index) const { return index < values.size() ? values[index] : Null{}; }
 };
 
 /// A stream taken apart, with no knowledge of our types. It points into the bytes that it was parsed from.
 struct Document {
+    /// The entry with that id, or null.
+    const Entry* Find(ObjectId id) const;
+
     ObjectId root = 0;
-    // Trees, not hash tables: a stream chooses its own ids, and could make them all collide.
-    std::map<ObjectId, Entry> entries;
+    /// In the order of the stream.
+    std::vector<Entry> entries;
     std::map<ObjectId, ClassInfo> classes;
+    /// The values of every entry, one entry's after another's.
+    std::vector<Value> values;
+
+    /// A stream chooses its own ids, and could make them all collide in a hash table. So ids that lie close together,
+    /// as a writer gives them, index a table of their entries; others are found by halving a sorted list.
+    static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+    ObjectId lowestId = 0;
+    std::vector<std::uint32_t> entryOfId;
+    std::vector<std::pair<ObjectId, std::uint32_t>> sortedIds;
 };
 
 /// Raises `FormatError` for a malformed stream. Time and memory are in proportion to the number of bytes.

@@ -19,13 +19,12 @@ std::string_view NameOf(Primitive primitive) {
     }
 }
 
-std::string AsTypeArgument(const StreamType& type) {
-    if (type.kind == SlotKind::Class) return fmt::format("[{}, {}]", type.name, kLibraryName);
-    return fmt::format("[{}]", type.name);
-}
+/// A type argument is named with its library, so that a reader can find it wherever the generic class lives.
+std::string AsTypeArgument(const StreamType& type) { return fmt::format("[{}, {}]", type.name, type.library); }
 
-StreamType Generic(std::string_view name, const StreamType& argument) {
-    return {SlotKind::SystemClass, fmt::format("{}[{}]", name, AsTypeArgument(argument))};
+StreamType Generic(std::string_view name, const StreamType& argument, std::string_view library = kSystemLibrary) {
+    const SlotKind kind = library == kSystemLibrary ? SlotKind::SystemClass : SlotKind::Class;
+    return {kind, fmt::format("{}[{}]", name, AsTypeArgument(argument)), Primitive::None, library};
 }
 
 StreamType Generic(std::string_view name, const StreamType& first, const StreamType& second) {
@@ -43,7 +42,7 @@ StreamType PrimitiveType(Primitive primitive) {
 StreamType StringType() { return {SlotKind::String, "System.String"}; }
 
 StreamType ArrayType(const StreamType& element) {
-    StreamType array{element.kind, element.name + "[]", element.primitive};
+    StreamType array{element.kind, element.name + "[]", element.primitive, element.library};
     if (element.kind == SlotKind::Primitive) array.kind = SlotKind::PrimitiveArray;
     if (element.kind == SlotKind::String) array.kind = SlotKind::StringArray;
     return array;
@@ -55,7 +54,7 @@ Layout ListLayout(const StreamType& element) {
 }
 
 Layout SetLayout(const StreamType& element) {
-    return {Generic(kSetClass, element),
+    return {Generic(kSetClass, element, kSetLibrary),
             {{"Version", Integer()},
              {"Comparer", ComparerLayout(element).type},
              {"Capacity", Integer()},
@@ -76,7 +75,9 @@ Layout PairLayout(const StreamType& key, const StreamType& value) {
 
 Layout ComparerLayout(const StreamType& key) { return {Generic(kComparerClass, key), {}}; }
 
-Layout EnumLayout(std::string_view name) { return {{SlotKind::Class, std::string(name)}, {{"value__", Integer()}}}; }
+Layout EnumLayout(std::string_view name) {
+    return {{SlotKind::Class, std::string(name), Primitive::None, kLibraryName}, {{"value__", Integer()}}};
+}
 
 Layout DateTimeLayout() {
     return {{SlotKind::SystemClass, std::string(kDateTimeClass)},

@@ -10,6 +10,11 @@ namespace engine::graph {
 
 /// The library that the stream names as the home of every class of ours.
 constexpr std::string_view kLibraryName = "GameRecords";
+/// The libraries of the standard classes. A class of the first needs no library record; type arguments name it.
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSetLibrary =
+    "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 /// The format's names for the standard containers, without their type arguments.
 constexpr std::string_view kListClass = "System.Collections.Generic.List`1";
@@ -18,11 +23,12 @@ constexpr std::string_view kMapClass = "System.Collections.Generic.Dictionary`2"
 constexpr std::string_view kPairClass = "System.Collections.Generic.KeyValuePair`2";
 constexpr std::string_view kDateTimeClass = "System.DateTime";
 
-/// A type as the stream declares it.
+/// A type as the stream declares it. A class of kind `Class` names its library, which a library record declares.
 struct StreamType {
     SlotKind kind;
     std::string name;
     Primitive primitive = Primitive::None;
+    std::string_view library = kSystemLibrary;
 };
 
 /// A class as the stream declares it, once, ahead of its first instance.

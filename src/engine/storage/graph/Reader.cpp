@@ -83,9 +83,9 @@ Reader::Level::Level(Reader& reader) : _reader(reader) {
 
 const Entry& Reader::Follow(const Value& value) const {
     const ObjectId id = Expect<Reference>(value, "an object").id;
-    const auto found = _document.entries.find(id);
-    if (found == _document.entries.end()) throw FormatError(fmt::format("There is no object with the id {}", id));
-    return found->second;
+    const Entry* found = _document.Find(id);
+    if (!found) throw FormatError(fmt::format("There is no object with the id {}", id));
+    return *found;
 }
 
 }  // namespace engine::graph

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/storage/graph/Document.h"
 
@@ -69,12 +69,19 @@ public:
 private:
     using SharedKey = std::pair<const Entry*, std::type_index>;
 
+    /// Entries are ours, not the stream's, so their addresses can be hashed.
+    struct HashOfKey {
+        std::size_t operator()(const SharedKey& key) const {
+            return std::hash<const Entry*>()(key.first) ^ key.second.hash_code();
+        }
+    };
+
     const Entry& Follow(const Value& value) const;
 
     Document _document;
     std::size_t _allowance;
     int _depth = 0;
-    std::map<SharedKey, std::shared_ptr<void>> _shared;
+    std::unordered_map<SharedKey, std::shared_ptr<void>, HashOfKey> _shared;
 };
 
 }  // namespace engine::graph

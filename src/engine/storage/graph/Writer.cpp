@@ -42,6 +42,7 @@ void Writer::BeginInstance(ObjectId id, const Layout& layout) {
 void Writer::BeginInline(const Layout& layout) { BeginInstance(-++_lastId, layout); }
 
 void Writer::BeginArray(ObjectId id, const StreamType& element, std::size_t length) {
+    DeclareLibrary(element);
     const bool isPrimitive = element.kind == SlotKind::Primitive;
     if (isPrimitive || element.kind == SlotKind::String) {
         Put(isPrimitive ? RecordType::PrimitiveArray : RecordType::StringArray);
@@ -87,29 +88,36 @@ void Writer::PutPreamble(ObjectId root) {
     Put(kNoHeaders);
     Put(kMajorVersion);
     Put(kMinorVersion);
+}
 
-    _libraryId = ++_lastId;
+void Writer::DeclareLibrary(const StreamType& type) {
+    if (type.kind != SlotKind::Class) return;
+    const auto [entry, isNew] = _libraryIds.try_emplace(type.library);
+    if (!isNew) return;
+    entry->second = ++_lastId;
     Put(RecordType::Library);
-    Put(_libraryId);
-    PutText(kLibraryName);
+    Put(entry->second);
+    PutText(type.library);
 }
 
 void Writer::PutDeclaration(ObjectId id, const Layout& layout) {
-    const bool isOurs = layout.type.kind == SlotKind::Class;
-    Put(isOurs ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
+    DeclareLibrary(layout.type);
+    for (const Layout::Member& member : layout.members) DeclareLibrary(member.type);
+    const bool hasLibrary = layout.type.kind == SlotKind::Class;
+    Put(hasLibrary ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
     Put(id);
     PutText(layout.type.name);
     PutCount(layout.members.size());
     for (const Layout::Member& member : layout.members) PutText(member.name);
     for (const Layout::Member& member : layout.members) Put(member.type.kind);
     for (const Layout::Member& member : layout.members) PutTypeDetails(member.type);
-    if (isOurs) Put(_libraryId);
+    if (hasLibrary) Put(LibraryId(layout.type));
 }
 
 void Writer::PutTypeDetails(const StreamType& type) {
     if (type.primitive != Primitive::None) Put(type.primitive);
     if (type.kind == SlotKind::Class || type.kind == SlotKind::SystemClass) PutText(type.name);
-    if (type.kind == SlotKind::Class) Put(_libraryId);
+    if (type.kind == SlotKind::Class) Put(LibraryId(type));
 }
 
 void Writer::PutText(std::string_view text) {

@@ -51,13 +51,17 @@ private:
     void PutDeclaration(ObjectId id, const Layout& layout);
     void PutTypeDetails(const StreamType& type);
     void PutText(std::string_view text);
+    /// A library record must come before the first record that names its id.
+    void DeclareLibrary(const StreamType& type);
+
+    ObjectId LibraryId(const StreamType& type) const { return _libraryIds.at(type.library); }
 
     std::string _bytes;
     ObjectId _lastId = 0;
-    ObjectId _libraryId = 0;
     std::vector<Queued> _queue;
     std::unordered_map<const void*, ObjectId> _sharedIds;
     std::unordered_map<const Layout*, ObjectId> _declarations;
+    std::unordered_map<std::string_view, ObjectId> _libraryIds;
 };
 
 }  // namespace engine::graph
