@@ -11,6 +11,8 @@ namespace bench {
 void MeasureLaunch(Report& report, const std::filesystem::path& screen);
 /// Its memory figure is the peak of the whole process, so it must come before those below.
 void MeasureWindow(Report& report);
+/// The share of a core that each screen takes, left alone in a window, in real time.
+void MeasureRest(Report& report);
 void MeasureDragging(Report& report);
 void MeasureCrowd(Report& report);
 void MeasureScenes(Report& report);

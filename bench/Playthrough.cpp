@@ -1,6 +1,9 @@
 #include "Playthrough.h"
 
+#include <ctime>
+
 #include "app/scenes/SceneNames.h"
+#include "engine/platform/RealTime.h"
 #include "engine/render/Stage.h"
 
 namespace bench {
@@ -24,6 +27,13 @@ struct Onlooker : Facility {
     Window* window = nullptr;
     int mostDrawCalls = 0;
 };
+
+/// Of every thread, the renderer's included.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 
@@ -71,6 +81,20 @@ void Playthrough::Tap(std::string_view pathEnd) {
     Step();
     _player->Up(0);
     Step();
+}
+
+float Playthrough::CoresAtRest(std::chrono::duration<double> length) {
+    if (!_window) throw std::logic_error("Rest is measured in a window");
+    Use<Onlooker>().window = nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    const double used = ProcessSeconds();
+    RunFrames(_player->App(), *_window,
+              start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(length));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const float cores = static_cast<float>((ProcessSeconds() - used) / elapsed);
+    Use<Onlooker>().window = &*_window;
+    Step();
+    return cores;
 }
 
 Samples Playthrough::Time(const std::function<void()>& action) {

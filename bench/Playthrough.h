@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     void Open(const std::string& scene);
     void Play(const std::string& game);
     void Tap(std::string_view pathEnd);
+
+    /// Plays in real time, as the game's own program does, and gives the share of one core that the whole process used.
+    float CoresAtRest(std::chrono::duration<double> length);
 
     /// The times of the frames that `action` runs.
     Samples Time(const std::function<void()>& action);

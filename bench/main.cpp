@@ -11,6 +11,7 @@ int main(int argc, char** argv) try {
     const std::vector<std::pair<std::string, std::function<void(Report&)>>> measurements{
         {"launch", [&screen](Report& report) { MeasureLaunch(report, screen); }},
         {"window", MeasureWindow},
+        {"rest", MeasureRest},
         {"dragging", MeasureDragging},
         {"crowd", MeasureCrowd},
         {"scenes", MeasureScenes},

@@ -23,10 +23,12 @@ void PauseWhileHidden(Application& application, Window& window) {
     application.SetPaused(false);
 }
 
-void RunFrames(Application& application, Window& window) {
+}  // namespace
+
+void RunFrames(Application& application, Window& window, Clock::time_point until) {
     FrameClock clock;
     Clock::time_point last = Clock::now();
-    while (!Application::IsQuitRequested()) {
+    while (!Application::IsQuitRequested() && last < until) {
         window.PollEvents();
         if (window.IsHidden()) PauseWhileHidden(application, window);
 
@@ -40,8 +42,6 @@ void RunFrames(Application& application, Window& window) {
         }
     }
 }
-
-}  // namespace
 
 void RunInWindow(const std::string& title, const RunOptions& options) {
     // Declared first, because the application's textures live in the window's context.

@@ -47,8 +47,7 @@ void Window::PollEvents() {
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
 void Window::Present() {
-    Use<Stage>().DrawInWindow();
-    SDL_GL_SwapWindow(_context->Handle());
+    if (Use<Stage>().DrawInWindow()) SDL_GL_SwapWindow(_context->Handle());
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -73,6 +72,8 @@ void Window::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Measure();
         case SDL_WINDOWEVENT_FOCUS_LOST: return _touches.CancelAll();
+        // What the system kept of the window is lost, and only what changes would be drawn again.
+        case SDL_WINDOWEVENT_EXPOSED: return Use<Stage>().RedrawWhole();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: _isHidden = true; return _touches.CancelAll();
         case SDL_WINDOWEVENT_RESTORED:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Composer.h"
+#include "engine/render/Damage.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Device.h"
@@ -16,6 +18,8 @@ struct Stage::Impl {
     DrawList list;
     TextureCache cache;
     FramePlan plan;
+    Damage damage;
+    std::int64_t redrawnPixels = 0;
     std::optional<gl::Device> device;
     bool alwaysRasterise = false;
 };
@@ -32,13 +36,16 @@ void Stage::Run(Phase phase) {
     if (_impl->alwaysRasterise) RasteriseOffscreen();
 }
 
-void Stage::DrawInWindow() {
+bool Stage::DrawInWindow() {
     if (!_impl->device) _impl->device.emplace(gl::Device::Output::Window);
-    _impl->device->Draw(_impl->list, _impl->plan, _impl->cache);
+    return Draw();
 }
+
+void Stage::RedrawWhole() { _impl->damage.MarkAll(); }
 
 Bitmap Stage::Capture() {
     if (_impl->list.screen.Empty()) Compose();
+    _impl->damage.MarkAll();
     RasteriseOffscreen();
     return _impl->device->ReadBack(_impl->list.screen);
 }
@@ -52,11 +59,20 @@ int Stage::DrawCalls() const {
 
 std::size_t Stage::TextureBytes() const { return _impl->cache.Bytes(); }
 
+std::int64_t Stage::TakeRedrawnPixels() { return std::exchange(_impl->redrawnPixels, 0); }
+
 void Stage::Compose() {
     const Vec2i size = Screen::Pixels();
     _impl->list.Reset(size.x, size.y);
     _impl->composer.Compose(Use<Roster>(), _impl->list);
     _impl->plan.Build(_impl->list, _impl->cache);
+    _impl->damage.Add(_impl->list, _impl->plan);
+}
+
+bool Stage::Draw() {
+    const std::vector<PixelBox> areas = _impl->damage.Take();
+    for (const PixelBox& area : areas) _impl->redrawnPixels += static_cast<std::int64_t>(area.Width()) * area.Height();
+    return _impl->device->Draw(_impl->list, _impl->plan, _impl->cache, areas);
 }
 
 void Stage::RasteriseOffscreen() {
@@ -64,7 +80,7 @@ void Stage::RasteriseOffscreen() {
         gl::Context::UseOffscreen();
         _impl->device.emplace(gl::Device::Output::Memory);
     }
-    _impl->device->Draw(_impl->list, _impl->plan, _impl->cache);
+    Draw();
 }
 
 }  // namespace engine

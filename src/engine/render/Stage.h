@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Facility.h"
@@ -17,9 +18,12 @@ public:
 
     void Run(Phase phase) override;
 
-    /// Draws the last frame in the window, whose context must be current and must outlive the application.
-    void DrawInWindow();
-    /// The last frame's pixels, drawn without a window. Throws when the system cannot draw at all.
+    /// Draws the last frame in the window, whose context must be current and must outlive the application. Only what
+    /// changed since the last picture is drawn again; returns false when nothing did, and there is nothing new to show.
+    bool DrawInWindow();
+    /// The next picture is drawn whole, as when the window's contents were lost.
+    void RedrawWhole();
+    /// The last frame's pixels, drawn whole without a window. Throws when the system cannot draw at all.
     Bitmap Capture();
     /// Whether every frame is drawn without a window, so that its cost can be measured.
     void SetAlwaysRasterise(bool always);
@@ -27,11 +31,14 @@ public:
     /// These two are of the last frame, drawn or not.
     int DrawCalls() const;
     std::size_t TextureBytes() const;
+    /// The pixels drawn since the last call, counting the area drawn again in each picture.
+    std::int64_t TakeRedrawnPixels();
 
 private:
     struct Impl;
 
     void Compose();
+    bool Draw();
     void RasteriseOffscreen();
 
     std::unique_ptr<Impl> _impl;

@@ -101,24 +101,33 @@ Device::~Device() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache) {
+bool Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache,
+                  std::span<const PixelBox> areas) {
     _pages.Update(list, plan, cache);
+    if (areas.empty()) return false;
     UploadGeometry(list);
     Select(Surface::Screen, list.screen);
-    Clear(list.screen, {list.background.r, list.background.g, list.background.b, 1});
+    for (const PixelBox& area : areas) Clear(area, {list.background.r, list.background.g, list.background.b, 1});
 
     Surface selected = Surface::Screen;
     for (const Batch& batch : plan.Batches()) {
         if (batch.setup.surface != selected) Select(selected = batch.setup.surface, list.screen);
-        if (!batch.clear.Empty()) Clear(batch.clear, BlankOf(selected, list));
-        if (batch.indexCount > 0) DrawBatch(batch, list);
+        // The scratch surfaces are read round the areas, by outlines and the filtering of light, so they are whole.
+        const auto within = selected == Surface::Screen ? areas : std::span(&list.screen, 1);
+        for (const PixelBox& area : within) {
+            if (const PixelBox clear = batch.clear.Within(area); !clear.Empty()) Clear(clear, BlankOf(selected, list));
+        }
+        if (batch.indexCount > 0) DrawBatch(batch, list, within);
     }
     if (selected != Surface::Screen) Select(Surface::Screen, list.screen);
+    if (_output == Output::Window) ShowInWindow(list.screen);
     if (_output == Output::Memory) glFinish();
+    return true;
 }
 
 Bitmap Device::ReadBack(const PixelBox& screen) {
     Bitmap picture(screen.Width(), screen.Height());
+    _picture.DrawOn(screen.Width(), screen.Height());
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     for (int upper = 0, lower = picture.Height() - 1; upper < lower; ++upper, --lower) {
         std::swap_ranges(&picture.At(0, upper), &picture.At(0, upper) + picture.Width(), &picture.At(0, lower));
@@ -141,14 +150,21 @@ void Device::Select(Surface surface, const PixelBox& screen) {
             return _light.DrawOn(std::max(width / kLightMapDivisor, 1), std::max(height / kLightMapDivisor, 1));
         case Surface::Mask: return _mask.DrawOn(width, height);
         case Surface::Figure: return _figure.DrawOn(width, height);
-        case Surface::Screen:
-            if (_output == Output::Memory) return _memory.DrawOn(width, height);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            return glViewport(0, 0, width, height);
+        case Surface::Screen: return _picture.DrawOn(width, height);
     }
 }
 
-void Device::DrawBatch(const Batch& batch, const DrawList& list) {
+void Device::ShowInWindow(const PixelBox& screen) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Scissor(screen);
+    glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, screen.Width(), screen.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Device::DrawBatch(const Batch& batch, const DrawList& list, std::span<const PixelBox> areas) {
+    const auto reaches = [&batch](const PixelBox& area) { return !batch.setup.clip.Within(area).Empty(); };
+    if (std::ranges::none_of(areas, reaches)) return;
     const Features features = FeaturesOf(batch);
     const Program& program = _programs.Use(features);
     const Vec2 screenSize(list.screen.Width(), list.screen.Height());
@@ -159,9 +175,13 @@ void Device::DrawBatch(const Batch& batch, const DrawList& list) {
     if (features.outline) SetOutlineUniforms(program, batch.setup.outline, screenSize);
 
     BindTextures(batch);
-    Scissor(batch.setup.clip);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    for (const PixelBox& area : areas) {
+        const PixelBox clip = batch.setup.clip.Within(area);
+        if (clip.Empty()) continue;
+        Scissor(clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 void Device::BindTextures(const Batch& batch) {

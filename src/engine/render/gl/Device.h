@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "engine/render/FramePlan.h"
 #include "engine/render/gl/PageTextures.h"
 #include "engine/render/gl/Programs.h"
@@ -39,21 +41,27 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    /// For `Output::Memory`, returns only when the picture is complete.
-    void Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache);
+    /// Draws the parts `areas` of the picture again, which must not overlap; the rest of the screen is kept from
+    /// before. Returns whether there was anything to draw, that is whether the window has a new picture to show. For
+    /// `Output::Memory`, returns only when the picture is complete. The pictures that the plan needs are uploaded
+    /// whatever the area.
+    bool Draw(const DrawList& list, const FramePlan& plan, const TextureCache& cache, std::span<const PixelBox> areas);
     /// The frame last drawn.
     Bitmap ReadBack(const PixelBox& screen);
 
 private:
     void UploadGeometry(const DrawList& list);
     void Select(Surface surface, const PixelBox& screen);
-    void DrawBatch(const Batch& batch, const DrawList& list);
+    void DrawBatch(const Batch& batch, const DrawList& list, std::span<const PixelBox> areas);
+    void ShowInWindow(const PixelBox& screen);
     void BindTextures(const Batch& batch);
 
     Output _output;
     Programs _programs;
     PageTextures _pages;
-    RenderTarget _memory, _light, _mask, _figure;
+    /// The whole picture, kept from frame to frame, since a window's own buffer is lost each time it is shown.
+    RenderTarget _picture;
+    RenderTarget _light, _mask, _figure;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

@@ -1,0 +1,65 @@
+#include "HouseSteps.h"
+#include "Measurements.h"
+#include "app/scenes/SceneNames.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Stage.h"
+
+namespace bench {
+namespace {
+
+namespace scenes = mimsy::scenes;
+
+/// Long enough for a screen's opening to end.
+constexpr std::chrono::seconds kSettle{3};
+/// Long enough for the renderer's threads to show, short enough for a dozen screens.
+constexpr std::chrono::seconds kRest{5};
+/// A tablet's battery is spent at rest: the target is half a core, and a tenth is the aim.
+constexpr float kMostCores = 0.5f;
+
+/// The busiest screen, and what the others cost.
+struct Worst {
+    void Add(float cores, const std::string& place) {
+        if (cores > value) value = cores, where = place;
+        all.push_back(cores);
+    }
+
+    float value = -1;
+    std::string where;
+    Samples all;
+};
+
+}  // namespace
+
+void MeasureRest(Report& report) {
+    Playthrough game(Playthrough::Drawing::InWindow);
+    Worst cores, redrawn;
+    const auto rest = [&](const std::string& place) {
+        game.CoresAtRest(kSettle);
+        engine::Use<engine::Stage>().TakeRedrawnPixels();
+        cores.Add(game.CoresAtRest(kRest), place);
+        const engine::Vec2i screen = engine::Screen::Pixels();
+        const double frames = static_cast<double>(kRest.count()) / engine::Time::kFrame;
+        const auto pixels = static_cast<double>(engine::Use<engine::Stage>().TakeRedrawnPixels());
+        redrawn.Add(static_cast<float>(100 * pixels / (frames * screen.x * screen.y)), place);
+        report.Note(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), "core");
+        report.Note("", redrawn.all.back(), "%");
+    };
+    rest(scenes::kTitle);
+    for (const char* scene : {scenes::kHub, scenes::kTown, kFullestHouse}) {
+        game.Open(scene);
+        rest(scene);
+    }
+    for (const std::string& name : game.Player().Games()) {
+        game.Play(name);
+        rest(name);
+    }
+    report.Check(engine::Format("CPU at rest in a window, busiest screen ({})", cores.where), cores.value, kMostCores,
+                 "core");
+    report.Note("median of the screens", Median(cores.all), "core");
+    report.Note(engine::Format("Share of the screen drawn in a frame at rest, most ({})", redrawn.where), redrawn.value,
+                "%");
+    report.Note("median of the screens", Median(redrawn.all), "%");
+}
+
+}  // namespace bench

@@ -1,0 +1,172 @@
+#include "engine/render/Damage.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+/// Filtering reaches half a pixel past the vertices, and rounding may take another.
+constexpr int kEdge = 2;
+/// The light map is coarser than the screen and filtered, so a light changes the pixels a little round its shape.
+constexpr int kLightReach = 12;
+
+class Hasher {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof value);
+    }
+    void Bytes(const void* data, std::size_t size) {
+        const std::string_view bytes(static_cast<const char*>(data), size);
+        _value = (_value ^ std::hash<std::string_view>{}(bytes)) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xcbf29ce484222325ull;
+};
+
+std::int64_t AreaOf(const PixelBox& box) { return static_cast<std::int64_t>(box.Width()) * box.Height(); }
+
+bool Overlap(const PixelBox& a, const PixelBox& b) { return !a.Within(b).Empty(); }
+
+PixelBox BoxOf(std::span<const DrawVertex> vertices) {
+    if (vertices.empty()) return {};
+    float left = vertices[0].position.x, right = left, bottom = vertices[0].position.y, top = bottom;
+    for (const DrawVertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        bottom = std::min(bottom, vertex.position.y);
+        top = std::max(top, vertex.position.y);
+    }
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+            static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))};
+}
+
+/// How far past its own pixels a stroke can change the picture.
+int ReachOf(const DrawList& list, const Stroke& stroke) {
+    if (stroke.paints == Stroke::kLight) return kLightReach;
+    if (stroke.figure >= 0) return kEdge + static_cast<int>(std::ceil(list.figures[stroke.figure].style.width)) * 2 + 2;
+    return kEdge;
+}
+
+}  // namespace
+
+void Damage::Add(const DrawList& list, const FramePlan& plan) {
+    if (list.screen != _screen || list.background != _background || list.ambient != _ambient) _isAll = true;
+    _screen = list.screen;
+    _background = list.background;
+    _ambient = list.ambient;
+
+    _current.clear();
+    for (std::size_t i = 0; i < list.strokes.size(); ++i) _current.push_back(MarkOf(list, plan, i));
+    if (!_isAll) Compare();
+    std::swap(_last, _current);
+}
+
+std::vector<PixelBox> Damage::Take() {
+    std::vector<PixelBox> areas;
+    if (_isAll) {
+        if (!_screen.Empty()) areas.push_back(_screen);
+    } else {
+        areas = std::move(_pending);
+    }
+    _isAll = false;
+    _pending.clear();
+    return areas;
+}
+
+void Damage::Mark(PixelBox box) {
+    if (box.Empty()) return;
+    // Whatever overlaps is joined, so that no pixel is drawn twice in a picture.
+    for (std::size_t i = 0; i < _pending.size();) {
+        if (Overlap(_pending[i], box)) {
+            box = box.Joined(_pending[i]);
+            _pending[i] = _pending.back();
+            _pending.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    _pending.push_back(box);
+    if (_pending.size() > kMostAreas) JoinClosest();
+}
+
+void Damage::JoinClosest() {
+    // The two whose joining draws the fewest pixels that did not change.
+    std::size_t bestA = 0, bestB = 1;
+    std::int64_t bestWaste = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t a = 0; a < _pending.size(); ++a) {
+        for (std::size_t b = a + 1; b < _pending.size(); ++b) {
+            const std::int64_t waste =
+                AreaOf(_pending[a].Joined(_pending[b])) - AreaOf(_pending[a]) - AreaOf(_pending[b]);
+            if (waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
+        }
+    }
+    const PixelBox joined = _pending[bestA].Joined(_pending[bestB]);
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestB));
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestA));
+    Mark(joined);
+}
+
+Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, std::size_t number) {
+    const Stroke& stroke = list.strokes[number];
+    // A stroke behind a cover paints nothing; the cover's going changes the whole screen anyway.
+    if (plan.IsCovered(list, number)) return {};
+
+    const auto vertices = std::span(list.vertices).subspan(stroke.firstVertex, stroke.vertexCount);
+    Hasher look;
+    look.Bytes(vertices.data(), vertices.size_bytes());
+    for (std::uint32_t index : std::span(list.indices).subspan(stroke.firstIndex, stroke.indexCount)) {
+        look.Add(index - stroke.firstVertex);
+    }
+    const Slot& slot = *plan.Slots()[number];
+    look.Add(stroke.texture ? stroke.texture->Id() : 0u);
+    look.Add(slot.page.id);
+    look.Add(stroke.reduction.halvings);
+    look.Add(stroke.reduction.twoThirds);
+    look.Add(stroke.wrap);
+    look.Add(stroke.paints);
+    look.Add(stroke.clip);
+    look.Add(stroke.lit);
+    look.Add(stroke.effects);
+    look.Add(stroke.mask);
+    look.Add(stroke.masking);
+    if (stroke.figure >= 0) look.Add(list.figures[stroke.figure].style);
+    look.Add(stroke.figure);
+
+    const PixelBox box = BoxOf(vertices).Grown(ReachOf(list, stroke)).Within(stroke.clip).Within(list.screen);
+    return {look.Value(), box.Empty() ? PixelBox{} : box, stroke.effects.shine > 0};
+}
+
+void Damage::Compare() {
+    const auto add = [this](const StrokeMark& mark) { Mark(mark.box.Within(_screen)); };
+    const std::size_t shorter = std::min(_last.size(), _current.size());
+    std::size_t first = 0;
+    while (first < shorter && _last[first].IsSameAs(_current[first])) ++first;
+    std::size_t after = 0;
+    while (after < shorter - first && _last[_last.size() - 1 - after].IsSameAs(_current[_current.size() - 1 - after])) {
+        ++after;
+    }
+
+    if (_last.size() == _current.size()) {
+        // Each stroke keeps its place in the order, so only those that differ count.
+        for (std::size_t i = first; i < _current.size() - after; ++i) {
+            if (_last[i].IsSameAs(_current[i])) continue;
+            add(_last[i]);
+            add(_current[i]);
+        }
+        return;
+    }
+    // Strokes came or went: everything between the unchanged ends may now lie in another order.
+    for (std::size_t i = first; i < _last.size() - after; ++i) add(_last[i]);
+    for (std::size_t i = first; i < _current.size() - after; ++i) add(_current[i]);
+}
+
+}  // namespace engine
