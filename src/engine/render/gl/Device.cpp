@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -105,6 +106,16 @@ bool Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCach
                   std::span<const PixelBox> areas) {
     _pages.Update(list, plan, cache);
     if (areas.empty()) return false;
+    const std::array whole{list.screen};
+    if (_output == Output::Window) {
+        // Drawing most of the screen straight into the window costs less than drawing it aside and copying it; the
+        // kept picture is then out of date until it is next drawn whole.
+        std::int64_t pixels = 0;
+        for (const PixelBox& area : areas) pixels += static_cast<std::int64_t>(area.Width()) * area.Height();
+        _drawsInWindow = pixels * 2 > static_cast<std::int64_t>(list.screen.Width()) * list.screen.Height();
+        if (_drawsInWindow || !_isPictureCurrent) areas = whole;
+        _isPictureCurrent = !_drawsInWindow;
+    }
     UploadGeometry(list);
     Select(Surface::Screen, list.screen);
     for (const PixelBox& area : areas) Clear(area, {list.background.r, list.background.g, list.background.b, 1});
@@ -120,7 +131,7 @@ bool Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCach
         if (batch.indexCount > 0) DrawBatch(batch, list, within);
     }
     if (selected != Surface::Screen) Select(Surface::Screen, list.screen);
-    if (_output == Output::Window) ShowInWindow(list.screen);
+    if (_output == Output::Window && !_drawsInWindow) ShowInWindow(list.screen);
     if (_output == Output::Memory) glFinish();
     return true;
 }
@@ -150,7 +161,10 @@ void Device::Select(Surface surface, const PixelBox& screen) {
             return _light.DrawOn(std::max(width / kLightMapDivisor, 1), std::max(height / kLightMapDivisor, 1));
         case Surface::Mask: return _mask.DrawOn(width, height);
         case Surface::Figure: return _figure.DrawOn(width, height);
-        case Surface::Screen: return _picture.DrawOn(width, height);
+        case Surface::Screen:
+            if (!_drawsInWindow) return _picture.DrawOn(width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return glViewport(0, 0, width, height);
     }
 }
 

@@ -61,6 +61,9 @@ private:
     PageTextures _pages;
     /// The whole picture, kept from frame to frame, since a window's own buffer is lost each time it is shown.
     RenderTarget _picture;
+    bool _isPictureCurrent = false;
+    /// Whether this picture is drawn straight into the window, rather than into `_picture`.
+    bool _drawsInWindow = false;
     RenderTarget _light, _mask, _figure;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
