@@ -66,10 +66,11 @@ void Stage::Compose() {
     _impl->list.Reset(size.x, size.y);
     _impl->composer.Compose(Use<Roster>(), _impl->list);
     _impl->plan.Build(_impl->list, _impl->cache);
-    _impl->damage.Add(_impl->list, _impl->plan);
 }
 
 bool Stage::Draw() {
+    // Compared with the last list drawn, not the last composed, so that a frame that is never drawn costs nothing here.
+    _impl->damage.Add(_impl->list, _impl->plan);
     const std::vector<PixelBox> areas = _impl->damage.Take();
     for (const PixelBox& area : areas) _impl->redrawnPixels += static_cast<std::int64_t>(area.Width()) * area.Height();
     return _impl->device->Draw(_impl->list, _impl->plan, _impl->cache, areas);
