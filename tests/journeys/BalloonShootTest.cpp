@@ -4,6 +4,7 @@
 #include "engine/skeleton/Puppet.h"
 #include "minigames/balloon_shoot/BalloonControl.h"
 #include "minigames/balloon_shoot/BalloonPopMission.h"
+#include "minigames/balloon_shoot/BalloonProjectile.h"
 #include "minigames/balloon_shoot/BalloonRender.h"
 #include "minigames/balloon_shoot/BalloonShootControl.h"
 #include "minigames/balloon_shoot/SlingshotController.h"
@@ -27,7 +28,7 @@ protected:
     void ShootAt(Vec2 target) {
         const Vec2 pull = (Pouch() - target) / Find<SlingshotController>()->Model().DistanceMultiplier;
         Drag(PixelAt(Pouch()), PixelAt(Pouch() + pull), 8);
-        Wait(0.6f);
+        Await("the ball to land", [] { return !Find<BalloonProjectile>(); });
     }
 
     static Ref<BalloonControl> BalloonInSight() {
@@ -65,6 +66,7 @@ TEST_F(BalloonShootTest, IsWonFromTheHubAndPlayedAgain) {
     EXPECT_EQ(Model().Result(), GameResult::PERFECT);
 
     Press(PixelAt(Pouch()));
+    // Time enough for a marker, had the pull been taken.
     Step(2);
     EXPECT_FALSE(Find("Marker")) << "the slingshot takes no pull after the end";
     Release();
@@ -104,8 +106,8 @@ TEST_F(BalloonShootTest, TheSlingshotWaitsForTheCountdownAndShootsAgainstThePull
     EXPECT_TRUE(near) << "the ball passes in front of what it meets early";
     const auto left = far->GetComponentsInDescendants<BalloonRender>();
     ASSERT_EQ(left.size(), 1);
-    Wait(1);
-    EXPECT_NEAR(DeltaAngle(0, left[0]->GetObject().Angle()), 0, 0.01f) << "the last of a bunch stands upright";
+    Await("the last of a bunch to stand upright",
+          [&] { return std::abs(DeltaAngle(0, left[0]->GetObject().Angle())) < 0.01f; });
     ShootAt(Pouch() + Vec2(0, 7));
     EXPECT_FALSE(far);
 }
@@ -120,7 +122,7 @@ TEST_F(BalloonShootTest, BalloonsThatGetAwayLeaveOutOfSightAndScoreNothing) {
         if (balloon) height = balloon->GetObject().Position().y;
         return !balloon;
     };
-    Await("the balloon to leave", isGone, 21);
+    Await("the balloon to leave", isGone, Frames(21));
     EXPECT_GT(height, Camera::kTallHalfHeight + 1);
     EXPECT_THAT(Model().ActiveBalloons(), testing::Not(testing::Contains(first)));
     EXPECT_EQ(Model().Score(), 0);

@@ -43,7 +43,6 @@ protected:
             Tap(kAnywhere);
             (void)WaitUntil([] { return Model().CheckWinCondition(); }, secondsBetween);
         }
-        Step(2);
     }
 
     static void PutRivalThreeMovesFromTheFinish() {
@@ -53,7 +52,8 @@ protected:
     /// Returns the frames that it took.
     int WaitForRivalToMove() {
         int frames = 0;
-        for (const float before = Model().RivalProgress(); Model().RivalProgress() == before; ++frames) Step();
+        const float before = Model().RivalProgress();
+        Await("the rival to move", [&] { return Model().RivalProgress() != before || (++frames, false); });
         return frames;
     }
 };
@@ -64,11 +64,11 @@ TEST_F(CamelRaceTest, IsWonFromTheHubByASlowChildWhoDoesNotAim) {
     EXPECT_TRUE(Find<HandView>());
 
     TapUntilTheFinish(3);
-    EXPECT_FALSE(Find<HandView>());
-    Wait(1.1f);
+    Await("the hand to go at the finish", [] { return !Find<HandView>(); }, Frames(0.1f));
+    Await("the camel at the finish",
+          [] { return std::abs(Find("Player")->Position().x - Find("Finish")->Position().x) < 1e-4f; });
     EXPECT_EQ(RiderShows("Player"), "CamelRace/win");
     EXPECT_EQ(RiderShows("Rival"), "CamelRace/lose");
-    EXPECT_FLOAT_EQ(Find("Player")->Position().x, Find("Finish")->Position().x);
 
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
     BackToHub();
@@ -103,7 +103,7 @@ TEST_F(CamelRaceTest, ATieIsShownAndGradedAsAWin) {
     WaitForRivalToMove();
     const int framesPerMove = WaitForRivalToMove();
 
-    // The last ball comes to rest just before the rival's clock strikes.
+    // The last ball comes to rest just before the rival's clock strikes: the time itself is what counts here.
     Step(framesPerMove - 1);
     ScoreIn("Red");
     Step();
@@ -127,6 +127,7 @@ TEST_F(CamelRaceTest, TheTubeShowsTheBallsInHand) {
     EXPECT_EQ(Model().BallsAvailable(), 0);
     EXPECT_TRUE(BallsInTube().empty());
 
+    // A ball a reload, and a reload every two seconds: the time itself is what counts here.
     for (int reloads = 1; reloads <= 12; ++reloads) {
         Wait(2);
         EXPECT_EQ(Model().BallsAvailable(), std::min(reloads, 10));
@@ -143,8 +144,7 @@ TEST_F(CamelRaceTest, AFastBallSinksAndScoresWhatItsHoleIsWorth) {
         const Ref<Body> ball = BallsOnBoard().front()->GetComponent<Body>();
         ball->SetPosition(Find(hole)->Position());
         ball->SetVelocity({12, 0});
-        Wait(0.5f);
-        EXPECT_FALSE(ball) << hole;
+        Await(std::string("the ball to sink in ") + hole, [&] { return !ball; });
         EXPECT_EQ(Model().PlayerScore() - before, points) << hole;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/catalogue/ItemManager.h"
 #include "app/save/HousePersistencyData.h"
+#include "characters/panel/PlacementGapView.h"
 #include "characters/persistence/CharacterSkinHandler.h"
 #include "characters/seating/CharacterActivityZone.h"
 #include "drive/Masher.h"
@@ -46,6 +47,16 @@ protected:
         return gaits;
     }
 
+    /// What a character lets go of falls in a way of its own.
+    void AwaitRest(std::initializer_list<Item> items) {
+        Await("what was let go of to come to rest", [&] {
+            return std::ranges::all_of(items, [](const Item& item) {
+                const Vec2 saved(item->PersistenceHandler()->ItemData()->worldPosition.ToVector3());
+                return item->SortingLayer() == SortingLayer::ItemOrCharacter && saved == PlaceOf(item);
+            });
+        });
+    }
+
     void ExpectLyingOnTheFloor(const Item& item) {
         EXPECT_LT(PlaceOf(item).y, -0.8f);
         EXPECT_EQ(item->SortingLayer(), SortingLayer::ItemOrCharacter);
@@ -71,8 +82,7 @@ TEST_F(CharactersTest, AGuestIsPulledOutWalksRunsSitsIsGivenPresentsAndGoesBack)
     EXPECT_TRUE(GaitsAt(vexie, finger, 9, 50).contains("Lateral/run_R"));
     EXPECT_TRUE(GaitsAt(vexie, finger, -2, 20).contains("Lateral/walk_L"));
     Glide({finger.x, 40});
-    Wait(1.5f);
-    EXPECT_EQ(BodyOf(vexie).CurrentName(), "Common/drag");
+    Await("Vexie's dangling", [&] { return BodyOf(vexie).CurrentName() == "Common/drag"; });
     Glide(finger);
     Release();
     WaitForLanding(vexie);
@@ -93,10 +103,14 @@ TEST_F(CharactersTest, AGuestIsPulledOutWalksRunsSitsIsGivenPresentsAndGoesBack)
     EXPECT_EQ(vexie->CurrentState(), CharacterState::Idle);
     EXPECT_EQ(BodyOf(vexie).CurrentName(2), "");
     player->Move(0, (PixelOf(*IconOf(FLUFFIN)) + PixelOf(*IconOf(CUSTARDO))) / 2.0f);
-    Wait(0.5f);
+    Await("a gap to open between them", [] {
+        std::vector<float> widths;
+        for (const auto& gap : engine::Scenes::FindAll<PlacementGapView>())
+            widths.push_back(gap->GetElement().Size().x);
+        return std::ranges::max(widths) > std::ranges::min(widths) && IsStill(*Find("CharacterPanel"));
+    });
     LetGo();
-    Wait(1);
-    EXPECT_FALSE(vexie || hat || apple);
+    Await("Vexie to go back with her things", [&] { return !(vexie || hat || apple); });
     EXPECT_EQ(Offered(), (std::vector{MIMSY, ROSELLA, FLUFFIN, VEXIE, CUSTARDO, PUPCAKE, HOPSY, GRUMPEN, WADDLER}));
 
     ComeBack();
@@ -117,14 +131,14 @@ TEST_F(CharactersTest, ThePanelScrollsSidewaysAndClosesOnlyOnATouchOutside) {
     Glide(icon);
     Release();
     Tap(icon);
+    // Long enough for a character to come out, which a tap must not bring.
     Wait(1);
     EXPECT_FALSE(The(CUSTARDO));
     EXPECT_TRUE(IsPanelOpen());
 
     Tap(drive::WorldToPixel({0, 0}));
-    Wait(1);
-    EXPECT_FALSE(IsPanelOpen());
-    EXPECT_EQ(PlaceOf(house->MainCamera()).y, 0);
+    AwaitNoObject("CharacterPanel/Sheet");
+    Await("the camera back down", [this] { return PlaceOf(house->MainCamera()).y == 0; });
     EXPECT_TRUE(Find("EditButton"));
 }
 
@@ -157,11 +171,12 @@ TEST_F(CharactersTest, AllNineCanMoveInAndNobodyIsLeftBelowTheFloor) {
         ASSERT_TRUE(character);
         EXPECT_EQ(character->CharacterType(), who);
         Glide({icon.x, icon.y * 0.8f}, 5);
+        // Held still for a moment, so that it is put down and not thrown.
         Step(10);
         Release();
         WaitForLanding(character);
         EXPECT_GT(PlaceOf(character).y, -3.8f);
-        Wait(0.5f);
+        Await("the panel to close the gap", [] { return IsStill(*Find("CharacterPanel")); });
     }
     EXPECT_TRUE(Offered().empty());
     EXPECT_EQ(Find("AllHome")->LocalScale().x, 1);
@@ -201,7 +216,7 @@ TEST_F(CharactersTest, EveryoneIsBackWhereTheyWereLeftEvenOnASeatThatWasMoved) {
     house->Record().GetCharacterData(HOPSY)->Remove(kSkinKey);
     for (int visit = 0; visit < 2; ++visit) {
         ComeBack();
-        Wait(1);
+        AwaitSettled();
         for (const auto& [who, place] : places) EXPECT_LT(engine::Distance(PlaceOf(The(who)), place), 0.01f);
         EXPECT_EQ(SeatOf(The(PUPCAKE)), TheItem("chair"));
         EXPECT_EQ(BodyOf(The(HOPSY)).CurrentName(2), "Poses/lie");
@@ -221,7 +236,7 @@ TEST_F(CharactersTest, LeavingTheHouseKeepsEveryoneButDeletingOneDoesNot) {
     MoveIn(WADDLER, {0, -3})->Delete(true);
     Step();
     house->OnClickBack();
-    Step(30);
+    Await("the scene change to begin", [this] { return player->IsLoading(); });
     MoveIn(ROSELLA, {2, -3});
     ASSERT_TRUE(WaitUntil([this] { return !house; }));
     ComeBack();
@@ -237,8 +252,12 @@ TEST_F(CharactersTest, ADamagedRecordIsReportedAndTheRestOfItStillLoads) {
     record[kSkinKey] = "{";
     record["UNKNOWN"] = "{}";
     ComeBack();
-    Wait(0.5f);
-    EXPECT_EQ(TakeProblems().size(), 1U);
+    std::vector<std::string> problems;
+    Await("the damage to be reported", [&] {
+        std::ranges::move(TakeProblems(), std::back_inserter(problems));
+        return !problems.empty();
+    });
+    EXPECT_EQ(problems.size(), 1U);
     EXPECT_NEAR(PlaceOf(The(HOPSY)).x, 2, 0.01f);
     EXPECT_FALSE(house->Record().GetCharacterData(HOPSY)->Contains("UNKNOWN"));
 }
@@ -256,7 +275,7 @@ TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
 
     Give(mimsy, apple);
     Give(mimsy, pear);
-    Wait(1.5f);
+    AwaitRest({apple, hat});
     EXPECT_TRUE(Holds(mimsy, pear));
     ExpectLyingOnTheFloor(apple);
     ExpectLyingOnTheFloor(hat);
@@ -264,7 +283,7 @@ TEST_F(CharactersTest, WhatACharacterLetsGoOfLandsAndIsSaved) {
 
     PutOnHead(mimsy, cap);
     Carry(*pear, {-5, -1.8f});
-    Wait(1.5f);
+    AwaitRest({pear, cap});
     EXPECT_FALSE(mimsy->HasAttachedItem());
     ExpectLyingOnTheFloor(pear);
     ExpectLyingOnTheFloor(cap);
@@ -331,14 +350,14 @@ TEST_F(CharactersTest, ASitterWhoseSeatIsBinnedLeavesTheSaveWithWhatItHolds) {
     ASSERT_TRUE(SeatOf(hopsy) && hopsy->HasAttachedItem());
 
     Tap(*Find("Hud/EditButton"));
-    Wait(1);
+    Await("the design mode", [this] { return house->IsDesignMode() && IsStill(*Find("Hud")); });
     Press(drive::WorldToPixel(GripOf(*chair)));
     Glide(drive::WorldToPixel({-2, 0}));
-    Wait(1);
-    Glide(PixelOf(*Find<ItemUIBin>()));
+    const Ref<Object> bin = &AwaitA<ItemUIBin>("the bin")->GetObject();
+    AwaitStill(*bin);
+    Glide(PixelOf(*bin));
     Release();
-    Step(2);
-    ASSERT_FALSE(chair);
+    Await("the chair to be binned", [&] { return !chair; });
     ExpectHouseInOrder();
 
     ComeBack();
@@ -368,8 +387,8 @@ TEST_F(CharactersTest, ABalloonThatIsPushedOutOfTheHandFloatsUpAgain) {
     Give(mimsy, balloon);
     ASSERT_TRUE(Holds(mimsy, balloon));
     Give(mimsy, Place("apple", {2, -3}));
-    Wait(8);
-    EXPECT_GT(PlaceOf(balloon).y, 0);
+    Await("the balloon to float up", [&] { return PlaceOf(balloon).y > 0; });
+    AwaitSettled();
     ExpectHouseInOrder();
 }
 
@@ -431,8 +450,7 @@ Prefab:
     const Character hopsy = MoveIn(HOPSY, {-4, -3});
     Seat(hopsy, booth);
     Tap(drive::WorldToPixel({0.5f, -1.7f}));
-    Step(2);
-    EXPECT_FALSE(hopsy->GetObject().IsActive());
+    Await("the door to hide Hopsy", [&] { return !hopsy->GetObject().IsActive(); });
     EXPECT_FALSE(zone->GetClosestSurfaceBelow({0, 0, 0}, false));
     zone->OpenSurfaceGroupByIndex(0, false);
     EXPECT_TRUE(hopsy->GetObject().IsActive());
@@ -448,7 +466,8 @@ TEST_P(CharacterMashingTest, ThreeWildFingersLoseAndDoubleNobody) {
 
     drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
     child.Play(900);
-    Wait(4);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    AwaitSettled();
     ExpectHouseInOrder();
 
     const auto residents = [] {

@@ -96,9 +96,8 @@ TEST_F(CookingTest, WhatIsNoIngredientOfItsOwnIsPutDownUnharmed) {
     HoldOverAppliance(*carrot);
     EXPECT_EQ(Playing(), "") << "the door opened";
     LetGo();
-    Wait(kLongerThanAnyRun);
-
-    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("No se encontró combinación")));
+    AwaitLogged("No se encontró combinación");
+    AwaitSettled();
     EXPECT_TRUE(carrot);
     EXPECT_EQ(Scenes::FindAll<ItemView>().size(), 2u);
     ExpectHouseInOrder();
@@ -149,8 +148,7 @@ TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {
     // The second of these finds it still there, since destruction waits for the end of the frame.
     appliance->GetComponent<Cook>()->ACook(&cheese->GetObject());
     appliance->GetComponent<Cook>()->ACook(&cheese->GetObject());
-    Wait(kLongerThanAnyRun);
-    EXPECT_TRUE(TheItem("cheese_toast"));
+    EXPECT_TRUE(AwaitDish("cheese_toast"));
 }
 
 TEST_F(CookingTest, WhatACharacterInFrontOfTheApplianceTakesStaysInItsHand) {
@@ -234,29 +232,25 @@ TEST_F(CookingTest, NoSizzleOutlastsTheGrillsWork) {
 
     Feed("corn");
     appliance->GetObject().Destroy();
-    Step(2);
-    EXPECT_EQ(CountSizzles(), 0);
+    Await("the sizzle to stop with the grill", [] { return CountSizzles() == 0; }, Frames(0.1f));
 }
 
 TEST_F(CookingTest, ANewIceCreamReplacesTheLastUnlessThatWasTaken) {
     SetUpKitchen("ice_cream_maker");
-    const auto pressAndWait = [this] {
+    const auto isReady = [](const Item& item) { return item->InputHandler()->InputEnabled(); };
+    const auto pressAndAwait = [&](std::string_view what, const std::function<bool()>& isMade) {
         TapAppliance({0, 0.3f});
-        Wait(kLongerThanAnyRun);
+        Await(what, [&] { return isMade() && std::ranges::all_of(ItemsOf("ice_cream"), isReady); });
     };
     TapAppliance({0, 0.3f});
-    pressAndWait();
+    pressAndAwait("the first ice cream", [] { return static_cast<bool>(TheItem("ice_cream")); });
     EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("ignorando nuevo click")));
     const Item untouched = TheItem("ice_cream");
-    ASSERT_TRUE(untouched);
 
-    pressAndWait();
-    EXPECT_FALSE(untouched);
-    ASSERT_TRUE(TheItem("ice_cream"));
+    pressAndAwait("an ice cream in place of the first", [&] { return !untouched && TheItem("ice_cream"); });
     Carry(*TheItem("ice_cream"), kDishSpot);
 
-    pressAndWait();
-    EXPECT_EQ(ItemsOf("ice_cream").size(), 2u);
+    pressAndAwait("a second ice cream beside the one taken", [] { return ItemsOf("ice_cream").size() == 2; });
     ExpectHouseInOrder();
 }
 
@@ -288,12 +282,14 @@ TEST_F(CookingTest, ThreeWildFingersLeaveEveryApplianceInWorkingOrder) {
         ++slot;
     }
     drive::Masher(*player, 1).Play(1800);
-    Wait(kLongerThanAnyRun);
-
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    Await("every appliance to be done", [] {
+        return std::ranges::all_of(Scenes::FindAll<Cook>(), [](const Ref<Cook>& cook) {
+            return cook->GetComponent<ViewInputHandler>()->InputEnabled();
+        });
+    });
+    AwaitSettled();
     EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("Combinación encontrada"))) << "nothing was cooked";
-    for (const auto& cook : Scenes::FindAll<Cook>()) {
-        EXPECT_TRUE(cook->GetComponent<ViewInputHandler>()->InputEnabled()) << cook->Label();
-    }
     EXPECT_EQ(CountSizzles(), 0);
     ExpectHouseInOrder();
     const std::size_t saved = Records().size();

@@ -35,7 +35,8 @@ protected:
         return house->MainCamera()->GetObject().Position().x > before;
     }
     void ExpectPutDown(const Item& item) {
-        Wait(0.7f);
+        AwaitSettled();
+        AwaitStill(item->GetObject());
         EXPECT_EQ(LayerOf(item), SortingLayer::ItemOrCharacter);
         EXPECT_LT(Where(item).y, -0.7f);
         ExpectHouseInOrder();
@@ -61,6 +62,7 @@ TEST_F(DraggingTest, AnItemIsLiftedOutlinedAndSquashedAndEndsAsItBegan) {
     HoldAt({2, -2});
     LetGo();
     EXPECT_LT(Distance(Where(apple), Vec2(2, -2.1f)), 0.03f);
+    // In the middle of the squash.
     Step(3);
     EXPECT_LT(PictureOf(apple)->LocalScale().y, restScale.y * 0.9f);
 
@@ -83,7 +85,7 @@ TEST_F(DraggingTest, ATapIsAClickAndOnePixelIsADrag) {
 
     Tap(PixelOn(apple));
     Tap(PixelOn(apple));
-    Wait(0.3f);
+    AwaitStill(apple->GetObject());
     EXPECT_TRUE(Approximately(PictureOf(apple)->LocalScale(), restScale));
     Drag(PixelOn(apple), PixelOn(apple) + Vec2(1, 0), 1);
     EXPECT_EQ(heard, "click click begin end ");
@@ -143,6 +145,7 @@ TEST_F(DraggingTest, ASecondFingerCannotTakeWhatTheFirstCarries) {
     player->Down(1, PixelOn(apple));
     Step();
     player->Move(1, drive::WorldToPixel({4, 2}));
+    // Long enough to have taken it, had it been able to.
     Step(10);
     player->Up(1);
     HoldAt({0, -2});
@@ -202,6 +205,7 @@ TEST_F(DraggingTest, AFallingItemCanBeCaught) {
     PickUp(*apple);
     HoldAt({0, -2});
     player->Up(0);
+    // Caught just after it was let go.
     Step(2);
     PickUp(*apple);
     HoldAt({3, 1});

@@ -179,8 +179,8 @@ TEST_F(DroppingTest, TheBinTakesAContainerWithAllThatIsInIt) {
     EXPECT_NEAR(bin->LocalScale().x, 1, 0.05f);
     HoldAt({0, 0});
     LetGo();
-    Wait(0.3f);
-    EXPECT_FALSE(table);
+    Await("the bin to take the table", [&] { return !table; });
+    AwaitStill(*bin);
     EXPECT_FLOAT_EQ(bin->LocalScale().x, 1);
     ComeBack();
     EXPECT_THAT(Records(), testing::IsEmpty());

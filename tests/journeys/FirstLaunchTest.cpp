@@ -75,8 +75,8 @@ TEST_F(FirstLaunch, SoundStaysOffAfterARestartAndComesBack) {
     Touch("Gear");
     EXPECT_EQ(SoundGlyph(), "sound_off");
     Touch("Settings/Sound");
-    Wait(2);
-    EXPECT_GT(Listen(), kAudible);
+    // Each look listens for a moment of its own.
+    Await("the sound to come back", [this] { return Listen() > kAudible; }, Frames(0.5f));
     EXPECT_EQ(SoundGlyph(), "sound_on");
 }
 
@@ -88,7 +88,8 @@ TEST_F(FirstLaunch, AnImpatientChildLeavesTheTitleOnce) {
     EXPECT_FALSE(Find("Panel/Statement"));
     EXPECT_FALSE(SceneControl::Instance()->IsLoading());
 
-    ASSERT_TRUE(WaitForScene(scenes::kHub));
+    AwaitScene(scenes::kHub);
+    // Long enough for a second load to have begun, had a press started one.
     Wait(2);
     EXPECT_FALSE(Scenes::Find(scenes::kTitle));
     EXPECT_FALSE(SceneControl::Instance()->IsLoading());

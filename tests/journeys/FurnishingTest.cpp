@@ -75,8 +75,7 @@ TEST_F(FurnishingTest, NothingFloatsOrJamsInTheFurnishedHouses) {
     for (const char* scene : {"03.0 User House", "03.1 Custardo House", "03.2 Mimsy House", "03.3 Vexie House"}) {
         Open(scene);
         house = Find<BuildingControl>();
-        ASSERT_TRUE(WaitUntil([this] { return house->IsReady(); }));
-        Step(2);
+        Await("the house to be furnished", [this] { return house->IsReady(); });
         ExpectHouseInOrder();
         for (const Item& item : Scenes::FindAll<ItemView>()) {
             const bool isStored = static_cast<bool>(item->GetObject().Parent()->GetComponent<ItemView>());

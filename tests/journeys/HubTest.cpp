@@ -9,6 +9,7 @@
 #include "minigames/hub/ArcadeGamesGameButton.h"
 #include "minigames/hub/ArcadeGamesScreenController.h"
 #include "support/ArcadeTest.h"
+#include "support/ContentLists.h"
 
 using namespace engine;
 using namespace mimsy;
@@ -20,23 +21,28 @@ protected:
     static std::vector<Ref<ArcadeGamesGameButton>> Tiles() { return Scenes::FindAll<ArcadeGamesGameButton>(); }
 };
 
-TEST_F(HubTest, EveryGameIsEnteredAndLeftWithTheSoundOff) {
+/// Every game of the catalogue, whichever is added later.
+class EveryGameTest : public ArcadeTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryGameTest, IsEnteredFromTheHubAndLeftWithTheSoundOff) {
     EnterHub();
     TurnSoundOff();
-    for (const Ref<GameSO>& game : games::All()) {
-        SCOPED_TRACE(game->GameName());
-        EnterGame(game->GameName());
-        EXPECT_EQ(Find<GameControlBase>()->GameData(), game);
-        Wait(1);
-        LeaveGame();
-    }
+    EnterGame(GetParam());
+    EXPECT_EQ(Find<GameControlBase>()->GameData(), games::Named(GetParam()));
+    // A game that has run for a while is left, not one that has only just begun.
+    Wait(1);
+    LeaveGame();
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameTest, testing::ValuesIn(content::Games()),
+                         [](const auto& info) { return content::ParameterName(info.param); });
 
 TEST_F(HubTest, EveryCharacterFillsItsPlacesHoweverFastTheyArePressed) {
     EnterHub();
     const std::size_t places = std::min<std::size_t>(3, games::All().size());
     for (const Ref<CharacterSO>& character : Assets::WithLabel<CharacterSO>("CharacterSO")) {
         Tap(*Find("Cast/Hopsy"));
+        // Pressed again while the tiles of the first are still coming.
         Wait(0.35f);
         EXPECT_FALSE(Tiles().at(0)->IsPressable());
         ChooseCharacter(character->characterName);
@@ -47,27 +53,25 @@ TEST_F(HubTest, EveryCharacterFillsItsPlacesHoweverFastTheyArePressed) {
 TEST_F(HubTest, TheHostBringsOutItsOwnGames) {
     EnterHub();
     Tap(*Find("Podium"));
-    Wait(1);
-    EXPECT_THAT(Tiles(), testing::Not(testing::IsEmpty()));
+    Await("the host's tiles", [] { return !Tiles().empty(); });
 }
 
 TEST_F(HubTest, TheRouletteIgnoresPressesAndLoadsWhatItShowsLast) {
     EnterHub();
     TurnSoundOff();
     ChooseCharacter("Mimsy");
-    Wait(0.3f);
     Tap(*Find("Lucky"));
-    Wait(2);
-    EXPECT_FALSE(Find("Town"));
+    AwaitNoObject("Town");
 
     // Past the cover too, as a press that was already under way would come.
     Tap(*Tiles().at(0));
     Tiles().at(0)->OnButtonClick();
     Find<ArcadeGamesScreenController>()->OnClickRouletteButton();
+    // The wheel turns for a while whatever is pressed meanwhile.
     Wait(3);
     EXPECT_FALSE(player->IsLoading());
 
-    Await("the roulette's choice", [&] { return player->IsLoading(); }, 3);
+    Await("the roulette's choice", [&] { return player->IsLoading(); });
     const Ref<Sprite> shown = Find("Wheel/Picture")->GetComponent<SpriteRenderer>()->Sprite();
     WaitForPlay();
     EXPECT_EQ(GameManager::gameData->RouletteArtwork(), shown);
@@ -76,7 +80,6 @@ TEST_F(HubTest, TheRouletteIgnoresPressesAndLoadsWhatItShowsLast) {
 TEST_F(HubTest, NothingElseLoadsOnceAGameIsChosen) {
     EnterHub();
     ChooseCharacter("Mimsy");
-    Wait(0.3f);
     const std::vector<Vec2> others{PixelOf(*Tiles().at(1)), PixelOf(*Find("Town")), PixelOf(*Find("Lucky"))};
     Tap(*Tiles().at(0));
     Step();
@@ -84,6 +87,7 @@ TEST_F(HubTest, NothingElseLoadsOnceAGameIsChosen) {
     ASSERT_TRUE(chosen);
     for (const Vec2& other : others) Tap(other);
     WaitForPlay();
+    // Long enough for another load to have begun, had any press started one.
     Wait(3);
     ASSERT_TRUE(Find<GameControlBase>());
     EXPECT_EQ(Find<GameControlBase>()->GameData(), chosen);

@@ -3,6 +3,7 @@
 #include "app/save/IPersistencyExtension.h"
 #include "app/save/RoomRestoreKey.h"
 #include "app/save/UserInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "houses/dropping/ItemDropHandler.h"
@@ -120,7 +121,7 @@ children:
         ItemGeneratorManager::GenerateItem(
             Vec3(position, 0), 0, house, ItemManager::Instance()->GetItemModelData(id),
             [&made](Item item) { made = item; }, animated);
-        Step(2);
+        Await("the item to be made", [&] { return static_cast<bool>(made); });
         return made;
     }
 };
@@ -135,6 +136,7 @@ TEST_F(KeepingAHouse, EveryHouseComesBackAsItWasFirstFound) {
         const auto saved = SavedPlaces();
         PullThePlug(scene);
         EXPECT_EQ(Arrangement(), found);
+        // Long enough for a save, had the visit made one.
         Step(20);
         EXPECT_EQ(SavedPlaces(), saved) << "A visit alone moved something in the save.";
     }
@@ -151,7 +153,8 @@ TEST_F(KeepingAHouse, MovingAStackWritesOnceAndAllOfItIsThereAfterAPowerCut) {
     SaveWatcher save;
     PickUp(*table);
     LookAt(16.6f);
-    Step(30);
+    Await("the table to come along",
+          [&] { return house->MainCamera()->View().Contains(Vec2(table->GetObject().Position())); });
     HoldAt({18, -2.6f});
     LetGo();
     EXPECT_EQ(save.TakeWrites(), 1);
@@ -247,12 +250,13 @@ TEST_F(KeepingAHouse, ASpawnedItemIsKeptFromItsFirstPlacementOnWithItsLaterState
     ASSERT_TRUE(Generate("test_star", {-3, 0}, true));
     const Item diary = Generate("diary", {2, 0}, true);
     EXPECT_FALSE(diary->InputHandler()->InputEnabled());
-    Wait(0.6f);
+    Await("the diary's hop", [&] { return diary->InputHandler()->InputEnabled(); });
     EXPECT_NEAR(diary->GetObject().Position().y, 1, 0.1f);
     EXPECT_TRUE(Records().empty());
 
     Carry(*diary, {3, -2});
     const Vec3 rest = diary->GetObject().Position();
+    // Long enough to have bobbed, had it gone on.
     Wait(0.5f);
     EXPECT_EQ(diary->GetObject().Position(), rest) << "It still bobs.";
     diary->GetComponent<Note>()->Write("later");
@@ -290,15 +294,17 @@ TEST_F(KeepingAHouse, ASpawnHopsTowardsWhereThereIsRoom) {
 TEST_F(KeepingAHouse, EveryItemOfTheCatalogueCanBeSpawnedAndRestored) {
     EnterHouse();
     const auto& kinds = ItemManager::Instance()->ItemModels();
+    std::size_t made = 0;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const Vec3 position(static_cast<float>(i % 60), -1.5f - 0.2f * static_cast<float>(i / 60), 0);
         const int room = house->GetRoomAtPosition(position)->RoomID();
-        ItemGeneratorManager::GenerateItem(position, room, house, kinds[i], [room, kind = kinds[i]](Item item) {
+        ItemGeneratorManager::GenerateItem(position, room, house, kinds[i], [&made, room, kind = kinds[i]](Item item) {
             EXPECT_EQ(item->ItemModelData(), kind);
             FileWithContents(*item, room, false);
+            ++made;
         });
     }
-    Step(3);
+    Await("every item to be made", [&] { return made == kinds.size(); });
     EXPECT_EQ(Records().size(), kinds.size());
     const auto left = Arrangement();
     ComeBack();

@@ -2,12 +2,22 @@
 
 #include "drive/Masher.h"
 #include "houses/house/IHouseCharacter.h"
+#include "minigames/framework/FullScreenCountDown.h"
+#include "minigames/framework/GameControl.h"
+#include "minigames/framework/GameSO.h"
+#include "support/ArcadeTest.h"
+#include "support/ContentLists.h"
 #include "support/HouseTest.h"
 
 namespace mimsy {
 namespace {
 
-class MashingTest : public HouseTest, public testing::WithParamInterface<int> {
+std::string NameOfParameter(const testing::TestParamInfo<std::string>& info) {
+    return content::ParameterName(info.param);
+}
+
+/// Every house of the content, whichever is added later.
+class MashingTest : public HouseTest, public testing::WithParamInterface<std::string> {
 protected:
     /// By GUID. What a character holds is left out, since it goes back to where it last lay.
     static std::map<std::string, Vec2> Places() {
@@ -31,16 +41,22 @@ protected:
 
 TEST_P(MashingTest, ThreeWildFingersLeaveAFurnishedHouseInOrder) {
     constexpr int kFramesInEachMode = 600;
-    const char* const kHouses[] = {"03.1 Custardo House", "03.2 Mimsy House", "03.3 Vexie House"};
-    EnterHouse(kHouses[GetParam() % 3]);
+    EnterHouse(GetParam());
+    // An empty house gets a few things of its own, for the fingers to find.
+    if (Records().empty()) {
+        PlaceIn(Place("test_table", {-2, -2.5f}), "test_apple", {0, kTableTop});
+        PlaceIn(Place("test_basket", {3, -2.5f}), "test_star", {0, 0.3f});
+    }
     const auto recordsAtFirst = Records();
 
-    drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
+    drive::Masher child(*player, 1);
     for (const bool design : {false, true}) {
+        SCOPED_TRACE(design ? "designing" : "playing");
         // By the button, so that the drawer and the bin are there to be mashed too.
         if (design != house->IsDesignMode()) Tap(*Find("Hud/EditButton"));
         child.Play(kFramesInEachMode);
-        Wait(4);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+        AwaitSettled();
         ExpectHouseInOrder();
     }
     EXPECT_NE(Records(), recordsAtFirst) << "nothing was moved";
@@ -53,7 +69,35 @@ TEST_P(MashingTest, ThreeWildFingersLeaveAFurnishedHouseInOrder) {
     EXPECT_EQ(Records().size(), saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MashingTest, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Houses, MashingTest, testing::ValuesIn(content::Houses()), NameOfParameter);
+
+/// Every game of the catalogue, whichever is added later.
+class GameMashingTest : public ArcadeTest, public testing::WithParamInterface<std::string> {
+protected:
+    bool IsPlayingIt() const {
+        const Ref<GameControlBase> game = Find<GameControlBase>();
+        return game && game->GameData()->GameName() == GetParam() && !player->IsLoading();
+    }
+};
+
+TEST_P(GameMashingTest, ThreeWildFingersPlayWithoutAFault) {
+    constexpr int kRounds = 3;
+    constexpr int kFramesInEachRound = 600;
+    JumpIntoGame(GetParam());
+    // Else its fingers might never find the button that starts a game with a countdown.
+    if (Find<FullScreenCountDown>()) PressPlay();
+
+    drive::Masher child(*player, 1);
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        child.Play(kFramesInEachRound);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+        // A result screen's buttons may lead out of it.
+        if (!IsPlayingIt()) JumpIntoGame(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameMashingTest, testing::ValuesIn(content::Games()), NameOfParameter);
 
 }  // namespace
 }  // namespace mimsy

@@ -13,11 +13,20 @@ protected:
     static MemoryModel& Model() { return Find<MemoryControl>()->Model(); }
     static MemoryCardView& Card(int index) { return Find<MemoryControl>()->View().Card(index); }
 
-    void WaitForDeal() { Wait(1.2f); }
+    void WaitForDeal() {
+        Await("the deal", [] {
+            for (int index = 0; index < 2 * Model().PairCount(); ++index) {
+                const Object& card = Card(index).GetObject();
+                if (card.LocalScale().x != 1 || !IsStill(card)) return false;
+            }
+            return true;
+        });
+    }
 
+    /// And waits until it has flipped, if it does.
     void Turn(int index) {
         Tap(Card(index));
-        Wait(0.25f);
+        AwaitStill(Card(index).GetObject());
     }
 
     void FindAllPairs() {
@@ -41,8 +50,7 @@ TEST_F(MemoryTest, IsWonFromTheHubAndAgainWithTheSoundOff) {
     WaitForDeal();
     EXPECT_EQ(Model().GetIndexOfPairs().size(), 8) << "a pair for each of eight friends";
     FindAllPairs();
-    Wait(0.5f);
-    EXPECT_EQ(Find<ProgressbarRender>()->Value(), 1);
+    Await("the progress bar to fill", [] { return Find<ProgressbarRender>()->Value() == 1; });
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
 
     TurnSoundOff();
@@ -65,12 +73,12 @@ TEST_F(MemoryTest, AMismatchTurnsBackByItselfOrAtTheNextTap) {
     Turn(one);
     Turn(other);
     EXPECT_THAT(OpenCards(), testing::ElementsAre(one, other));
-    Wait(1.2f);
-    EXPECT_THAT(OpenCards(), testing::IsEmpty());
+    Await("the mismatch to turn back by itself", [] { return OpenCards().empty(); }, Frames(1.2f));
 
     Turn(one);
     Turn(other);
     Turn(one);
+    // Longer than a mismatch stays open, which this one must not do.
     Wait(1.5f);
     EXPECT_THAT(OpenCards(), testing::ElementsAre(one));
     EXPECT_EQ(Model().FirstCardIndex(), one);
@@ -86,7 +94,7 @@ TEST_F(MemoryTest, TheHandPointsAtTheSiblingUntilAPairIsFound) {
     Turn(sibling);
     EXPECT_FALSE(Find<HandView>());
 
-    Wait(1.5f);
+    for (const int index : {first, sibling}) AwaitStill(Card(index).GetObject());
     Turn(first);
     EXPECT_THAT(OpenCards(), testing::ElementsAre(first, sibling));
     EXPECT_EQ(Model().State(), MemoryModel::GameState::NO_CHOICE);

@@ -23,7 +23,11 @@ protected:
 
     void DropOn(const Item& dragged, const Item& other) {
         Carry(*dragged, Vec2(other->GetObject().Position()) + Vec2(0, 0.2f));
-        Wait(1);
+        Await("the merge to be over", [] {
+            return std::ranges::all_of(Scenes::FindAll<ItemView>(),
+                                       [](const Item& item) { return item->InputHandler()->InputEnabled(); });
+        });
+        AwaitSettled();
     }
 
     void MakeLasting(const Item& item) {

@@ -110,6 +110,7 @@ TEST_F(StorageTest, AToyBobsWhereItWasPutUntilItIsFishedOut) {
     Object& apple = TheItem("apple")->GetObject();
     const auto isMoving = [&] {
         const float height = apple.Position().y;
+        // Long enough to bob.
         Wait(0.2f);
         return apple.Position().y != height;
     };

@@ -13,12 +13,12 @@ TEST_F(TestAdvertisement, CoversAHouseAfterFiveMinutesUntilItIsClosed) {
     Assets::Load<StandInAdSettings>("Stand-in ads")->showTestAds = true;
     EnterHouse();
     const Item item = Place("test_table", {-4, -3});
-    Wait(1);
+    AwaitSettled();
     const Vec2 grip = drive::WorldToPixel(GripOf(*item));
     const Vec2 start = PixelOf(*item);
     const auto dragItem = [&] {
         Drag(grip, grip + Vec2{150, 0});
-        Wait(1);
+        AwaitSettled();
         return PixelOf(*item).x - start.x;
     };
 
@@ -32,8 +32,7 @@ TEST_F(TestAdvertisement, CoversAHouseAfterFiveMinutesUntilItIsClosed) {
     EXPECT_NEAR(dragItem(), 0, 1);
 
     Tap(*Find("CloseTestAd"));
-    Wait(1);
-    EXPECT_FALSE(Find("CloseTestAd"));
+    AwaitNoObject("CloseTestAd");
     EXPECT_GT(dragItem(), 100);
 }
 

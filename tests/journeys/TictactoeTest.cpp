@@ -72,8 +72,7 @@ TEST_F(TictactoeTest, IsLostTriedAgainAndLeftInMidMoveWithTheSoundOff) {
     Retry();
     EXPECT_EQ(Model().GetAvailableMoves().size(), 9);
     Tap(Cell(4));
-    Wait(0.4f);
-    EXPECT_EQ(Model().Board()[4], Choice::X);
+    Await("a cross in the middle", [] { return Model().Board()[4] == Choice::X; });
     LeaveGame();
     EXPECT_FALSE(Find<HandView>());
 }
@@ -101,15 +100,17 @@ TEST_F(TictactoeTest, OnlyAFreeCellInTheChildsTurnIsTakenAndAHintComesAfterAWait
     EXPECT_TRUE(HandIsAt(0));
 
     Tap(Cell(4));
-    Wait(0.5f);
+    Await("Mimsy beside the middle", [] {
+        return std::abs(Find("Stage/Mimsy")->Position().x - (Game().View().CellPosition(4).x - 0.9f)) < 0.01f;
+    });
     EXPECT_FALSE(Find<HandView>());
-    EXPECT_NEAR(Find("Stage/Mimsy")->Position().x, Game().View().CellPosition(4).x - 0.9f, 0.01f);
     EXPECT_EQ(Model().CurrentPlayer(), Choice::X) << "the turn lasts until the mark is drawn";
     Play(8);
     EXPECT_THAT(Logged(), testing::Contains("Player Can Move False"));
     EXPECT_EQ(Model().Board()[8], Choice::NONE);
     EXPECT_NEAR(Distance(Find("Stage/Mimsy")->Position(), home), 0, 0.01f) << "she is home before the next move";
 
+    // The hint is timed: these waits are what is checked.
     Wait(Model().HandTimer() - 2);
     Play(0);
     EXPECT_THAT(Logged(), testing::Contains("Invalid move! Try again."));
@@ -122,6 +123,7 @@ TEST_F(TictactoeTest, OnlyAFreeCellInTheChildsTurnIsTakenAndAHintComesAfterAWait
 TEST_F(TictactoeTest, TheCellsCanAppearFromTheMiddleOutwards) {
     JumpIntoGame(kGame);
     Game().View().StartRoutine(Game().View().ActivateButtonsWithDelay());
+    // The waves are timed: these waits are what is checked.
     for (const std::vector<int>& wave : {std::vector{4}, {1, 3, 5, 7}, {0, 2, 6, 8}}) {
         Wait(0.2f);
         std::vector<int> appearing;

@@ -30,8 +30,8 @@ TEST_F(TrashTest, ThePedalBinTakesABasketWithAllThatIsInItUnlessItIsSwitchedOff)
     HoldAt(kBin + Vec2(0, 0.5f));
     EXPECT_GT(bin->GetObject().LocalScale().x, 1.05f);
     LetGo();
-    Wait(0.3f);
-    EXPECT_FALSE(TheItem("apple"));
+    Await("the bin to take the basket", [] { return !TheItem("apple"); });
+    AwaitStill(bin->GetObject());
     EXPECT_EQ(bin->GetObject().LocalScale().x, 1);
     EXPECT_EQ(bin->GetComponentInDescendants<Renderer>()->Tint(), Color::White());
 
@@ -51,9 +51,9 @@ TEST_F(TrashTest, TheWheelieBinOpensForAPropAndKeepsIt) {
 
     HoldAt(kOverBin);
     LetGo();
-    Wait(0.3f);
-    EXPECT_FALSE(TheItem("apple"));
-    EXPECT_EQ(picture->Sprite(), closed);
+    Await("the bin to take the apple", [] { return !TheItem("apple"); });
+    Await("the lid to close", [&] { return picture->Sprite() == closed; });
+    AwaitStill(picture->GetObject());
     EXPECT_EQ(picture->GetObject().LocalScale().x, 1);
 
     ComeBack();

@@ -33,19 +33,26 @@ protected:
     static Vec2 Pixels(Vec2 points) { return points * Vec2(1, -1) * (720 / Screen::Height()); }
 
     void Answer(int button) {
-        ASSERT_TRUE(WaitUntil([] { return bool(Find<PopUpRender>()); }));
-        Wait(1.2f);
-        Tap(*Find<PopUpRender>()->GetComponentsInDescendants<ButtonRender>().at(button));
-        Wait(1.5f);
+        const Ref<PopUpRender> popup = AwaitA<PopUpRender>("the question");
+        AwaitStill(popup->GetObject());
+        Tap(*popup->GetComponentsInDescendants<ButtonRender>().at(button));
+        Await("the question to go", [] { return !Find<PopUpRender>(); });
+        AwaitSettled();
     }
 
     /// Rests before it lifts, so that nothing coasts on.
     void Swipe(Vec2 from, Vec2 by) {
         Press(from);
         Glide(from + by);
+        // The rest is what stops it.
         Wait(0.2f);
         Release();
-        Wait(0.2f);
+        AwaitScrollEnd();
+    }
+
+    void AwaitScrollEnd() {
+        float last = Scrolled();
+        Await("the list to stop", [&] { return std::exchange(last, Scrolled()) == Scrolled(); });
     }
 
     /// Scrolls to the item's tile, pulls it out and lets it go.
@@ -90,12 +97,11 @@ TEST_F(UsingTheDrawerTest, AnAfternoonOfFurnishingByTouchAloneIsAllThereAfterARe
     const auto walkInFromTown = [this] {
         Boot();
         Open(scenes::kTown);
-        Wait(1);
+        AwaitStill(*Find("Buildings"));
         Tap(*Find("Buildings/Home"));
-        ASSERT_TRUE(WaitForScene("03.0 User House"));
+        AwaitScene("03.0 User House");
         house = Find<BuildingControl>();
-        ASSERT_TRUE(WaitUntil([this] { return house->IsReady(); }));
-        Wait(1);
+        Await("the house to be furnished", [this] { return house->IsReady(); });
     };
     const auto lastPlaced = [](const std::string& id) { return ItemsOf(id).back(); };
     ASSERT_NO_FATAL_FAILURE(walkInFromTown());
@@ -113,8 +119,7 @@ TEST_F(UsingTheDrawerTest, AnAfternoonOfFurnishingByTouchAloneIsAllThereAfterARe
 
     Fetch("pantry", "bread", {13.5f, -3.2f});
     Fetch("pantry", "cheese", Vec2(lastPlaced("bread")->GetObject().Position()) + Vec2(0, 0.3f));
-    Wait(1);
-    ASSERT_TRUE(TheItem("sandwich"));
+    Await("the sandwich", [] { return TheItem("sandwich") && TheItem("sandwich")->InputHandler()->InputEnabled(); });
     Carry(*TheItem("sandwich"), {14.5f, -3.2f});
 
     Fetch("fruit", "lemon", {13.5f, -3.2f});
@@ -122,15 +127,15 @@ TEST_F(UsingTheDrawerTest, AnAfternoonOfFurnishingByTouchAloneIsAllThereAfterARe
     Press(drive::WorldToPixel(GripOf(*lemon)));
     Glide(PixelOf(*Find<ItemUIBin>()));
     Release();
-    Step(2);
-    EXPECT_FALSE(lemon);
+    Await("the bin to take the lemon", [&] { return !lemon; });
     EXPECT_EQ(Records().size(), atFirst + 3) << "the cupboard, the apple and the sandwich";
 
     ShowTab("wallpapers");
     const std::string wallpaper = Tiles()[2]->Name();
     Tap(*Tile(wallpaper));
-    Wait(1);
-    EXPECT_EQ(house->Record().GetSurfaceDataByRoom(1)->WallsMaterialID, wallpaper);
+    Await("the wallpaper to be saved",
+          [&] { return house->Record().GetSurfaceDataByRoom(1)->WallsMaterialID == wallpaper; });
+    AwaitDrawer();
 
     for (int swipe = 0; swipe < 3; ++swipe) Swipe({700, 716}, {-520, 0});
     const Item replaced = house->GetRoomByIndex(2)->GetItems().front();
@@ -167,8 +172,7 @@ TEST_F(UsingTheDrawerTest, WhatIsPulledOutStaysAndWhatIsBinnedIsGone) {
     Press(drive::WorldToPixel(GripOf(*TheItem(fruit))));
     Glide(PixelOf(*Find<ItemUIBin>()));
     Release();
-    Step(2);
-    EXPECT_FALSE(TheItem(fruit));
+    Await("the bin to take the fruit", [&] { return !TheItem(fruit); });
 
     TapEditButton();
     EXPECT_FALSE(house->IsDesignMode());
@@ -213,7 +217,8 @@ TEST_F(UsingTheDrawerTest, ADragScrollsOrPullsAndNeverBothAtTheSameWindowPixelsO
             Press(start);
             for (const Vec2& point : each.path) Glide(start + point, 8);
             Release();
-            Wait(0.3f);
+            AwaitScrollEnd();
+            AwaitSettled();
             EXPECT_EQ(Scrolled() > 30, each.scrolls);
             EXPECT_EQ(AllItems().size() - before, each.pulls ? 1 : 0);
             EXPECT_EQ(Drawer().IsOpen(), !each.pulls);
@@ -240,9 +245,9 @@ TEST_F(UsingTheDrawerTest, WhatIsLetGoWithoutMovingComesToRestWhereItCanStand) {
         const std::string id = Tiles()[0]->Name();
         Pull(*Tile(id));
         Release();
-        Wait(2);
+        Await("the item to be there", [&] { return static_cast<bool>(TheItem(id)); });
+        AwaitSettled();
         const Item item = TheItem(id);
-        ASSERT_TRUE(item);
         const Vec2 place = item->GetObject().Position();
         EXPECT_GE(place.y, each.lowest - 0.01f);
         EXPECT_LE(place.y, each.highest + 0.01f);
@@ -268,8 +273,8 @@ TEST_F(UsingTheDrawerTest, AFlickThatEndsBeforeTheItemArrivesStillPutsItDown) {
         Step();
         player->Move(2, start - Vec2(400, 0));
         player->Up(2);
-        Wait(2);
-        ASSERT_TRUE(TheItem(id));
+        Await("the flicked item", [&] { return static_cast<bool>(TheItem(id)); });
+        AwaitSettled();
         EXPECT_FALSE(TheItem(id)->PersistencyDisabled());
         ExpectHouseInOrder();
     }
@@ -280,6 +285,7 @@ TEST_F(UsingTheDrawerTest, OnlyTenTappedItemsWaitAndADraggedOneIsSafe) {
     ShowTab("living");
     const auto tapTile = [&](int index) {
         Tap(*Tiles()[index]);
+        // Taps are heeded once a second: the time itself is what counts here.
         Wait(1.1f);
         return AllItems().back();
     };
@@ -292,6 +298,7 @@ TEST_F(UsingTheDrawerTest, OnlyTenTappedItemsWaitAndADraggedOneIsSafe) {
 
     ShowTab("fruit");
     Tap(*Tiles()[0]);
+    // Less than the second within which a second tap is ignored.
     Wait(0.4f);
     const Item oldest = AllItems().back();
     tapTile(1);
@@ -309,7 +316,7 @@ TEST_F(UsingTheDrawerTest, NothingIsSavedAsLyingOnAnItemThatIsStillWaiting) {
     const Item apple = Place("test_apple", {-4, -2.5f});
     TapEditButton();
     Find<InventoryControl>()->OnClickItem({"test_table", InventoryEntryData::ModelType::ITEM, {}});
-    Wait(1);
+    Await("the table", [] { return TheItem("test_table") && TheItem("test_table")->InputHandler()->InputEnabled(); });
     const Item table = TheItem("test_table");
     Carry(*apple, Vec2(table->GetObject().Position()) + Vec2(0, kTableTop + 0.6f));
     EXPECT_FALSE(apple->GetObject().IsWithin(table->GetObject()));
@@ -326,11 +333,14 @@ TEST_F(UsingTheDrawerTest, AWallpaperIsTheOneTappedWhateverTabFollows) {
     const Vec2 floorsTab = PixelOf(*Find("SubCategories")->Child(1));
     Tap(*Tile(wallpaper));
     Tap(floorsTab);
-    Wait(1.5f);
-    ASSERT_EQ(Drawer().SelectedSubCategory().ID, "floors");
+    Await("the floors' tab", [] { return Drawer().SelectedSubCategory().ID == "floors"; });
+    AwaitDrawer();
     const std::string floor = Tiles()[1]->Name();
     Tap(*Tile(floor));
-    Wait(1);
+    Await("the floor to be saved", [&] {
+        const auto surfaces = house->Record().GetSurfaceDataByRoom(1);
+        return surfaces && surfaces->FloorMaterialID == floor;
+    });
 
     ComeBack();
     const auto surfaces = house->Record().GetSurfaceDataByRoom(1);
@@ -377,13 +387,12 @@ TEST_F(UsingTheDrawerTest, NewEntriesAreMarkedUntilTheyAreUsed) {
     EXPECT_FALSE(Tiles()[0]->FindChild("New")->IsActive());
     EXPECT_TRUE(Tile(gift)->FindChild("New")->IsActive());
     Tap(*Tile(gift));
-    Wait(1.3f);
-    EXPECT_FALSE(Tile(gift)->FindChild("New")->IsActive());
+    Await("the mark to go", [&] { return !Tile(gift)->FindChild("New")->IsActive(); });
 
     ShowTab("layouts");
     EXPECT_TRUE(Find("Layouts")->Child(0)->FindChild("New")->IsActive()) << "new layouts come first";
     Tap(*Find("Layouts")->Child(0));
-    Wait(0.3f);
+    AwaitA<PopUpRender>("the question");
 
     ComeBack();
     EXPECT_FALSE(UserInfo::Instance().Inventory().OwnedItems().At(gift)->IsNewItem());
@@ -396,20 +405,22 @@ TEST_F(UsingTheDrawerTest, ASectionFoldsToItsBarAndOpensAgain) {
     const Ref<Object> section = Find("Sections")->Child(0);
     const Ref<Object> tile = Tiles()[0];
     Tap(*section->FindDescendant("Arrow"));
-    Wait(0.4f);
-    EXPECT_FALSE(IsWithinReach(*tile));
-    EXPECT_LT(PixelOf(*Find("Sections")->Child(1)->Child(0)).y - PixelOf(*section).y, 80) << "the next one moves up";
+    Await("the section to fold", [&] { return !IsWithinReach(*tile); });
+    Await("the next one to move up",
+          [&] { return PixelOf(*Find("Sections")->Child(1)->Child(0)).y - PixelOf(*section).y < 80; });
 
-    for (int tap = 0; tap < 2; ++tap) {
-        Tap(*section->FindDescendant("Emblem"));
-        Wait(0.4f);
-        EXPECT_TRUE(IsWithinReach(*tile));
-    }
+    Tap(*section->FindDescendant("Emblem"));
+    Await("the section to open", [&] { return IsWithinReach(*tile); });
+    Tap(*section->FindDescendant("Emblem"));
+    // Long enough to fold, which a tap on an open one's emblem must not do.
+    Wait(0.4f);
+    EXPECT_TRUE(IsWithinReach(*tile));
 }
 
 TEST_F(UsingTheDrawerTest, TheDrawerAgreesWithTheModeHoweverFastItIsSwitched) {
     EnterHouse();
     TapEditButton();
+    // How fast it is switched is what is checked here.
     const auto switchAfter = [&](int frames) {
         Step(frames);
         Find<InventoryControl>()->OnClickEditMode();
@@ -419,7 +430,7 @@ TEST_F(UsingTheDrawerTest, TheDrawerAgreesWithTheModeHoweverFastItIsSwitched) {
         Find<InventoryControl>()->OnClickCategory(pause % 3);
         switchAfter(2);
         switchAfter(pause);
-        Wait(1.2f);
+        AwaitDrawer();
         EXPECT_TRUE(IsWithinReach(*Tiles()[0]));
         EXPECT_TRUE(IsWithinReach(*Find("ToggleButton")));
     }
@@ -434,9 +445,10 @@ TEST_F(UsingTheDrawerTest, WildFingersOnTheOpenDrawerLeaveTheHouseInOrder) {
         if (!Drawer().IsOpen()) control->OnClickToggleButton();
         control->OnClickCategory(round % 5);
         child.Play(90);
-        Step(2);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
     }
-    Wait(4);
+    AwaitSettled();
+    AwaitDrawer();
     EXPECT_FALSE(Records().empty()) << "nothing was pulled out";
     EXPECT_FALSE(Find("Hud")->GetComponentInDescendants<ScrollView>(Inactive::Include)->IsDragging());
     ExpectHouseInOrder();
@@ -468,7 +480,7 @@ TEST_F(UsingTheDrawerTest, AHandShowsTheWayAtTheFirstVisitOnly) {
     EnterHouse();
     ASSERT_TRUE(waitForHandOn("Hud/EditButton", 6));
     TapEditButton();
-    EXPECT_FALSE(Find<HandView>());
+    Await("the hand to go", [] { return !Find<HandView>(); }, Frames(1.2f));
 
     ASSERT_TRUE(waitForHandOn("PullTip", 3));
     const Ref<Object> hand = &Find<HandView>()->GetObject();

@@ -34,22 +34,14 @@ Ref<ArcadeGamesGameButton> TileOf(const Ref<GameSO>& game) {
 
 }  // namespace
 
-void ArcadeTest::Await(const std::string& what, const std::function<bool()>& condition, float seconds) {
-    if (!WaitUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what + ".");
-}
-
 void ArcadeTest::BootOnce() {
     if (!SceneControl::Instance()) Boot();
-}
-
-void ArcadeTest::AwaitHub() {
-    Await("the hub", [&] { return Scenes::Active()->Name() == scenes::kHub && !player->IsLoading(); });
 }
 
 void ArcadeTest::EnterHub() {
     BootOnce();
     if (Scenes::Active()->Name() != scenes::kHub) player->Open(scenes::kHub);
-    AwaitHub();
+    AwaitScene(scenes::kHub);
 }
 
 void ArcadeTest::ChooseCharacter(const std::string& name) {
@@ -85,8 +77,8 @@ void ArcadeTest::WaitForPlay() {
 }
 
 void ArcadeTest::PressPlay() {
-    Await("the start overlay", [] { return bool(Find<BigPlayOverlay>()); });
-    const auto button = Find<BigPlayOverlay>()->GetComponentInDescendants<wick::AppDefaultButton>();
+    const auto button =
+        AwaitA<BigPlayOverlay>("the start overlay")->GetComponentInDescendants<wick::AppDefaultButton>();
     Await("the play button", [&] { return button->IsButtonEnabled(); });
     Tap(*button);
     const Ref<FullScreenCountDown> countdown = Find<FullScreenCountDown>();
@@ -94,8 +86,7 @@ void ArcadeTest::PressPlay() {
 }
 
 ArcadeTest::Outcome ArcadeTest::WaitForResult(float seconds) {
-    Await("the result screen", [] { return bool(Find<GameResultController>()); }, seconds);
-    const Ref<GameResultController> result = Find<GameResultController>();
+    const Ref<GameResultController> result = AwaitA<GameResultController>("the result screen", Frames(seconds));
     const Ref<Object> buttons = result->GetObject().FindDescendant("Buttons");
     Await("the result's buttons", [&] { return buttons->IsActive() && buttons->LocalScale().x == 1; });
     return result->IsVictory() ? Outcome::Victory : Outcome::Defeat;
@@ -108,12 +99,12 @@ void ArcadeTest::Retry() {
 
 void ArcadeTest::BackToHub() {
     Tap(*Find("Buttons/Leave"));
-    AwaitHub();
+    AwaitScene(scenes::kHub);
 }
 
 void ArcadeTest::LeaveGame() {
     Tap(*Find<BackButton>());
-    AwaitHub();
+    AwaitScene(scenes::kHub);
 }
 
 void ArcadeTest::TurnSoundOff() { UserInfo::Instance().GameSettings().SetSoundOn(false); }

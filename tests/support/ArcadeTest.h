@@ -31,9 +31,7 @@ protected:
     void TurnSoundOff();
     /// Taps a character in the hub, and waits until its tiles take presses.
     void ChooseCharacter(const std::string& name);
-    void Await(const std::string& what, const std::function<bool()>& condition, float seconds = 20);
 
 private:
     void BootOnce();
-    void AwaitHub();
 };

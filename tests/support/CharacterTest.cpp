@@ -1,6 +1,7 @@
 #include "support/CharacterTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "houses/dropping/DefaultDropStrategy.h"
 #include "houses/dropping/ViewDropHandler.h"
@@ -46,7 +47,11 @@ void CharacterTest::PutOnHead(const Character& character, const Item& item) {
 
 void CharacterTest::TapPaw() {
     Tap(*Find("CharacterButton"));
-    Wait(2);
+    Await("the panel to be still", [this] {
+        const auto icons = Scenes::FindAll<InventoryCharacterView>();
+        return IsStill(*Find("CharacterPanel")) && IsStill(house->MainCamera()->GetObject()) &&
+               std::ranges::all_of(icons, [](const auto& icon) { return icon->GetObject().LocalScale().x == 1; });
+    });
 }
 
 std::vector<Characters> CharacterTest::Offered() {

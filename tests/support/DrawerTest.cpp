@@ -1,6 +1,7 @@
 #include "support/DrawerTest.h"
 
 #include "app/catalogue/ItemCategory.h"
+#include "app/tips/HandView.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/Pointer.h"
@@ -9,32 +10,47 @@
 using namespace engine;
 using namespace mimsy;
 
-namespace {
+void DrawerTest::AwaitDrawer() {
+    Await("the drawer to be still", [] {
+        return std::ranges::all_of(Find("Hud")->Children(), [](const Ref<Object>& part) {
+            return !part->IsActive() || part->GetComponentInDescendants<HandView>() || IsStill(*part);
+        });
+    });
+}
 
-constexpr float kSettleSeconds = 1.2f;
-
-}  // namespace
+void DrawerTest::TapWhenWithinReach(const Object& button, std::string_view what, const std::function<bool()>& isDone) {
+    Await(Format("{} within reach", button.Path()), [&] { return IsWithinReach(button); });
+    Tap(button);
+    Await(what, [&] { return isDone() && IsStill(*Find("Hud")->FindChild("Drawer")); });
+    AwaitDrawer();
+}
 
 void DrawerTest::TapEditButton() {
+    const bool wasActive = Drawer().EditActive();
     Tap(*Find("Hud/EditButton"));
-    Wait(kSettleSeconds);
+    Await(wasActive ? "the drawer to go" : "the drawer to come",
+          [wasActive] { return Drawer().EditActive() != wasActive; });
+    AwaitDrawer();
 }
 
 void DrawerTest::ShowTab(const std::string& subCategory) {
-    const auto tapAndWait = [this](const Object& button) {
-        Tap(button);
-        Wait(kSettleSeconds);
-    };
     if (!Drawer().EditActive()) TapEditButton();
-    if (!Drawer().IsOpen()) tapAndWait(*Find("ToggleButton"));
+    if (!Drawer().IsOpen())
+        TapWhenWithinReach(*Find("ToggleButton"), "the drawer to open", [] { return Drawer().IsOpen(); });
 
     for (int category = 0; category < std::ssize(Drawer().ItemCategories()); ++category) {
         const auto& tabs = Drawer().ItemCategories()[category]->SubCategories;
         const auto tab = std::ranges::find(tabs, subCategory, [](const auto& each) { return each->ID; });
         if (tab == tabs.end()) continue;
         const int index = static_cast<int>(tab - tabs.begin());
-        if (Drawer().CategoryIndex() != category) tapAndWait(*Find("Categories")->Child(category));
-        if (Drawer().SubCategoryIndex() != index) tapAndWait(*Find("SubCategories")->Child(index));
+        if (Drawer().CategoryIndex() != category) {
+            TapWhenWithinReach(*Find("Categories")->Child(category), "the category",
+                               [&] { return Drawer().CategoryIndex() == category; });
+        }
+        if (Drawer().SubCategoryIndex() != index) {
+            TapWhenWithinReach(*Find("SubCategories")->Child(index), "the tab",
+                               [&] { return Drawer().SubCategoryIndex() == index; });
+        }
     }
     ASSERT_EQ(Drawer().SelectedSubCategory().ID, subCategory);
 }
@@ -55,9 +71,11 @@ void DrawerTest::Pull(const Object& tile) {
 
 void DrawerTest::DropAt(Vec2 position) {
     Glide(drive::WorldToPixel(position));
+    // Rests before it lifts, so that nothing is thrown.
     Wait(0.3f);
     Release();
-    Wait(kSettleSeconds);
+    AwaitSettled();
+    AwaitDrawer();
 }
 
 bool DrawerTest::IsWithinReach(const Object& object) {

@@ -7,11 +7,21 @@
 #include "engine/core/Time.h"
 #include "engine/data/DocumentSet.h"
 #include "engine/data/Yaml.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsMoving(const Object& object) {
+    if (tween::IsTweening(object)) return true;
+    for (const Ref<Component>& component : object.GetComponents<Component>()) {
+        if (tween::IsTweening(*component)) return true;
+    }
+    return std::ranges::any_of(object.Children(),
+                               [](const Ref<Object>& child) { return child->IsActive() && IsMoving(*child); });
+}
 
 fs::path MakeTemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "mimsy-test-XXXXXX").string();
@@ -52,7 +62,7 @@ void GameTest::Boot() {
 
 void GameTest::Open(const std::string& scene) {
     player->Open(scene);
-    ASSERT_TRUE(WaitForScene(scene));
+    AwaitScene(scene);
 }
 
 void GameTest::AddContent(const std::string& path, const std::string& yaml) {
@@ -83,6 +93,65 @@ bool GameTest::WaitUntil(const std::function<bool()>& condition, float seconds) 
 bool GameTest::WaitForScene(const std::string& name, float seconds) {
     return WaitUntil([&] { return Scenes::Active()->Name() == name && !player->IsLoading(); }, seconds);
 }
+
+void GameTest::Await(std::string_view what, const std::function<bool()>& condition, int frames,
+                     const std::function<std::string()>& seen) {
+    for (int left = frames; left > 0 && !condition(); --left) Step();
+    if (condition()) return;
+    std::string message = Format("Waited {} frames in vain for {}", frames, what);
+    if (seen) message += "; " + seen();
+    throw std::runtime_error(message + ".");
+}
+
+void GameTest::AwaitScene(const std::string& name, int frames) {
+    const auto isThere = [&] { return Scenes::Active()->Name() == name && !player->IsLoading(); };
+    Await(Format("the scene '{}'", name), isThere, frames, [this] {
+        return Format("the scene was '{}'{}", Scenes::Active()->Name(), player->IsLoading() ? ", loading" : "");
+    });
+}
+
+Ref<Object> GameTest::AwaitObject(std::string_view pathEnd, int frames) {
+    Await(
+        Format("an active object at '{}'", pathEnd), [&] { return static_cast<bool>(Find(pathEnd)); }, frames,
+        [] { return Format("the scene was '{}'", Scenes::Active()->Name()); });
+    return Find(pathEnd);
+}
+
+void GameTest::AwaitNoObject(std::string_view pathEnd, int frames) {
+    Await(
+        Format("'{}' to go", pathEnd), [&] { return !Find(pathEnd); }, frames,
+        [&] { return Format("{} was still active", Find(pathEnd)->Path()); });
+}
+
+void GameTest::AwaitLogged(std::string_view text, int frames) {
+    const auto isLogged = [&] {
+        return std::ranges::any_of(Logged(),
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    Await(Format("the log line '{}'", text), isLogged, frames, [this] {
+        const std::vector<std::string> lines = Logged();
+        return lines.empty() ? std::string("nothing was logged") : Format("the last line was '{}'", lines.back());
+    });
+}
+
+void GameTest::AwaitAnimationEnd(const Puppet& puppet, int track, int frames) {
+    const auto isOver = [&] {
+        const Ref<TrackEntry> entry = puppet.Current(track);
+        return !entry || entry->IsComplete();
+    };
+    Await(Format("the end of '{}'", puppet.CurrentName(track)), isOver, frames, [&] {
+        const Ref<TrackEntry> entry = puppet.Current(track);
+        return Format("'{}' had played {:.2f} s of {:.2f} s", entry->Name(), entry->Time(), entry->Duration());
+    });
+}
+
+void GameTest::AwaitStill(const Object& object, int frames) {
+    Await(
+        Format("{} to be still", object.Path()), [&] { return IsStill(object); }, frames,
+        [] { return std::string("a tween still played on it"); });
+}
+
+bool GameTest::IsStill(const Object& object) { return !IsMoving(object); }
 
 void GameTest::Tap(Vec2 pixel) {
     Press(pixel);

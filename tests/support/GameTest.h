@@ -5,6 +5,7 @@
 #include "drive/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/skeleton/Puppet.h"
 
 /// The real engine and the real content, with a data folder of its own and no scene loaded yet. The test fails if an
 /// error or an exception is logged that it did not take with TakeProblems. Positions are pixels from the top left.
@@ -31,11 +32,39 @@ protected:
     Ref<Object> Spawn(const std::string& yaml);
 
     void Step(int frames = 1) { player->Step(frames); }
+    /// Plays on for a fixed time: only for a journey that checks the time itself. Others await what they need.
     void Wait(float seconds);
     /// Steps until the condition holds. False when it never did.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 20);
     /// Until that scene is the active one and no change is under way.
     [[nodiscard]] bool WaitForScene(const std::string& name, float seconds = 30);
+
+    /// How long the Await steps wait at most, in frames, unless they are told otherwise.
+    static constexpr int kPatience = 20 * 60;
+    static constexpr int Frames(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
+    /// Steps until the condition holds, for at most `frames` frames, and ends the test otherwise with a message that
+    /// names what was awaited and, from `seen`, what there was instead. Returns at once when it holds already.
+    void Await(std::string_view what, const std::function<bool()>& condition, int frames = kPatience,
+               const std::function<std::string()>& seen = {});
+    /// Until that scene is the active one and no change is under way.
+    void AwaitScene(const std::string& name, int frames = kPatience);
+    /// Until an active object's path ends so, and returns it.
+    Ref<Object> AwaitObject(std::string_view pathEnd, int frames = kPatience);
+    /// Until no active object's path ends so.
+    void AwaitNoObject(std::string_view pathEnd, int frames = kPatience);
+    /// Until an active object has a component of that class, and returns the first.
+    template <class T>
+    Ref<T> AwaitA(std::string_view what, int frames = kPatience) {
+        Await(what, [] { return static_cast<bool>(Find<T>()); }, frames);
+        return Find<T>();
+    }
+    /// Until some line logged in this test, of any level, holds this text.
+    void AwaitLogged(std::string_view text, int frames = kPatience);
+    /// Until what the track plays has played through once, or the track is empty.
+    void AwaitAnimationEnd(const engine::Puppet& puppet, int track = 0, int frames = kPatience);
+    /// Until no tween moves, turns, scales or fades the object or anything active in it.
+    void AwaitStill(const Object& object, int frames = kPatience);
+    static bool IsStill(const Object& object);
 
     void Tap(Vec2 pixel);
     void Tap(const Object& object) { Tap(PixelOf(object)); }

@@ -34,6 +34,8 @@ assets:
 
 constexpr float kDoorSeconds = 0.5f;
 constexpr int kGlideFrames = 8;
+/// A dragged view trails the finger by a smoothing of its own. These frames are part of the gesture: a hold that ended
+/// as soon as the view stopped would leave it elsewhere than a child's hold does.
 constexpr int kCatchUpFrames = 14;
 
 bool IsOnTopAt(const InteractiveView& view, Vec2 point) {
@@ -53,8 +55,7 @@ void HouseTest::EnterHouse(const std::string& scene) {
     Boot();
     Open(_scene = scene);
     house = Find<BuildingControl>();
-    ASSERT_TRUE(WaitUntil([this] { return house->IsReady(); }));
-    Step(2);
+    Await("the house to be furnished", [this] { return house->IsReady(); });
 }
 
 void HouseTest::ComeBack() {
@@ -151,6 +152,24 @@ void HouseTest::Carry(const InteractiveView& view, Vec2 position) {
     PickUp(view);
     HoldAt(position);
     LetGo();
+}
+
+void HouseTest::AwaitSettled() {
+    const auto isSettled = [](const Ref<InteractiveView>& view) {
+        const auto outline = view->GetComponent<OutlineHandler>();
+        return !view->InputHandler()->IsDragging() && !view->DropHandler()->DropStrategy()->IsInFlight() &&
+               !(outline && outline->IsOutlined());
+    };
+    Await(
+        "everything to settle", [&] { return std::ranges::all_of(Scenes::FindAll<InteractiveView>(), isSettled); },
+        kPatience,
+        [&] {
+            std::string unsettled;
+            for (const auto& view : Scenes::FindAll<InteractiveView>()) {
+                if (!isSettled(view)) unsettled += " " + view->Label();
+            }
+            return "these were not:" + unsettled;
+        });
 }
 
 std::vector<std::shared_ptr<PlacedItemData>> HouseTest::Records() const {

@@ -48,6 +48,8 @@ protected:
     /// Lifts the finger, and waits until the view has landed.
     void LetGo(int finger = 0);
     void Carry(const mimsy::InteractiveView& view, Vec2 position);
+    /// Until nothing is held, in the air or outlined: after fingers that came and went at random.
+    void AwaitSettled();
 
     /// Of the whole house.
     std::vector<std::shared_ptr<mimsy::PlacedItemData>> Records() const;
