@@ -238,7 +238,7 @@ TEST_F(CharactersTest, LeavingTheHouseKeepsEveryoneButDeletingOneDoesNot) {
     house->OnClickBack();
     Await("the scene change to begin", [this] { return player->IsLoading(); });
     MoveIn(ROSELLA, {2, -3});
-    ASSERT_TRUE(WaitUntil([this] { return !house; }));
+    Await("the house to be left", [this] { return !house; });
     ComeBack();
     EXPECT_TRUE(The(HOPSY));
     EXPECT_TRUE(The(ROSELLA)) << "she came after the scene change had begun";

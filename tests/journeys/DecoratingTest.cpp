@@ -37,7 +37,7 @@ assets:
     }
 
     void Finish(const RoutineHandle& change) {
-        EXPECT_TRUE(WaitUntil([&] { return change.IsDone(); }));
+        Await("the change to be done", [&] { return change.IsDone(); });
     }
     void Apply(const std::string& surface) {
         Finish(house->ApplyRoomMaterials(Assets::Load<RoomSurfaceModelData>("houses/surfaces/" + surface), true));

@@ -20,7 +20,7 @@ protected:
     void LaunchToTitle() {
         Restart();
         Boot();
-        ASSERT_TRUE(WaitForScene(scenes::kTitle));
+        AwaitScene(scenes::kTitle);
     }
 
     Ref<AudioClip> NextNarration() {
@@ -44,14 +44,14 @@ TEST_F(FirstLaunch, LeadsByTouchFromTheSplashIntoAHouse) {
 
     Touch("Gear");
     Touch("Settings/Language");
-    ASSERT_TRUE(WaitForScene(scenes::kLanguage));
+    AwaitScene(scenes::kLanguage);
     Touch("Flags/fr");
-    ASSERT_TRUE(WaitForScene(scenes::kHub));
+    AwaitScene(scenes::kHub);
 
     Touch("Town");
-    ASSERT_TRUE(WaitForScene(scenes::kTown));
+    AwaitScene(scenes::kTown);
     Touch("Buildings/Mimsy");
-    ASSERT_TRUE(WaitForScene("03.2 Mimsy House"));
+    AwaitScene("03.2 Mimsy House");
     EXPECT_EQ(SceneControl::Instance()->SceneStack().Names().back(), scenes::kTown);
 
     LaunchToTitle();
@@ -70,7 +70,7 @@ TEST_F(FirstLaunch, SoundStaysOffAfterARestartAndComesBack) {
     Restart();
     Boot();
     EXPECT_LT(Listen(3), kInaudible) << "the splash's jingle";
-    ASSERT_TRUE(WaitForScene(scenes::kTitle));
+    AwaitScene(scenes::kTitle);
     EXPECT_LT(Listen(1.5f), kInaudible);
     Touch("Gear");
     EXPECT_EQ(SoundGlyph(), "sound_off");

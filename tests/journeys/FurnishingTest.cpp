@@ -21,7 +21,7 @@ protected:
     Item Spawn(const Ref<ItemModelData>& kind) {
         const auto spawned = std::make_shared<Item>();
         ItemGeneratorManager::GenerateItem(Vec3(kFloorSpot, 0), 0, house, kind, [spawned](Item it) { *spawned = it; });
-        EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(*spawned); }));
+        Await("the item to be made", [&] { return static_cast<bool>(*spawned); });
         Step();
         return *spawned;
     }

@@ -96,7 +96,7 @@ TEST_F(HubTest, NothingElseLoadsOnceAGameIsChosen) {
 TEST_F(HubTest, TheGameSceneWithoutAGameLeadsToTheSelector) {
     Boot();
     player->Open(scenes::kMinigame);
-    ASSERT_TRUE(WaitForScene(scenes::kGameSelector));
+    AwaitScene(scenes::kGameSelector);
     ChooseCharacter("Vexie");
     Tap(*Tiles().at(0));
     WaitForPlay();

@@ -71,7 +71,7 @@ assets:
     const Item sweet = Place("test_sweet", kFloor);
     sweet->GetComponent<RemoveItem>()->Remove();
     Carry(*sweet, {0, -2.5f});
-    ASSERT_TRUE(WaitUntil([&] { return !sweet; }));
+    Await("the sweet to be thrown away", [&] { return !sweet; });
 
     EXPECT_FALSE(TheItem("test_bubble"));
     ASSERT_EQ(Records().size(), 1u);

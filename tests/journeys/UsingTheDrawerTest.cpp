@@ -70,7 +70,7 @@ protected:
     void CarryAlong(const Item& item, Vec2 position) {
         PickUp(*item);
         player->Move(0, {1270, 400});
-        ASSERT_TRUE(WaitUntil([&] { return house->MainCamera()->GetObject().Position().x >= position.x; }));
+        Await("the house to scroll", [&] { return house->MainCamera()->GetObject().Position().x >= position.x; });
         HoldAt(position);
         LetGo();
     }
@@ -467,7 +467,7 @@ TEST_F(UsingTheDrawerTest, ADrawerLeftOpenInOneHouseDoesNotHoldUpTheTipsOfTheNex
     ShowTab("kitchen");
     Open("03.6 Emtpy House 2");
     const auto hand = [] { return Scenes::FindFirst<HandView>(); };
-    ASSERT_TRUE(WaitUntil([&] { return bool(hand()); }));
+    AwaitA<HandView>("a hand that shows the way");
     EXPECT_NE(hand()->GetObject().Parent()->Name(), "PullTip");
 }
 

@@ -134,17 +134,6 @@ void GameTest::AwaitLogged(std::string_view text, int frames) {
     });
 }
 
-void GameTest::AwaitAnimationEnd(const Puppet& puppet, int track, int frames) {
-    const auto isOver = [&] {
-        const Ref<TrackEntry> entry = puppet.Current(track);
-        return !entry || entry->IsComplete();
-    };
-    Await(Format("the end of '{}'", puppet.CurrentName(track)), isOver, frames, [&] {
-        const Ref<TrackEntry> entry = puppet.Current(track);
-        return Format("'{}' had played {:.2f} s of {:.2f} s", entry->Name(), entry->Time(), entry->Duration());
-    });
-}
-
 void GameTest::AwaitStill(const Object& object, int frames) {
     Await(
         Format("{} to be still", object.Path()), [&] { return IsStill(object); }, frames,

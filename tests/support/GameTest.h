@@ -5,7 +5,6 @@
 #include "drive/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/skeleton/Puppet.h"
 
 /// The real engine and the real content, with a data folder of its own and no scene loaded yet. The test fails if an
 /// error or an exception is logged that it did not take with TakeProblems. Positions are pixels from the top left.
@@ -60,8 +59,6 @@ protected:
     }
     /// Until some line logged in this test, of any level, holds this text.
     void AwaitLogged(std::string_view text, int frames = kPatience);
-    /// Until what the track plays has played through once, or the track is empty.
-    void AwaitAnimationEnd(const engine::Puppet& puppet, int track = 0, int frames = kPatience);
     /// Until no tween moves, turns, scales or fades the object or anything active in it.
     void AwaitStill(const Object& object, int frames = kPatience);
     static bool IsStill(const Object& object);

@@ -4,9 +4,7 @@
 #include "engine/ui/Text.h"
 
 void ShellTest::Touch(std::string_view pathEnd) {
-    const Ref<Object> object = Find(pathEnd);
-    ASSERT_TRUE(object) << pathEnd << " is not on the screen";
-    Tap(*object);
+    Tap(*AwaitObject(pathEnd));
     Wait(0.8f);
 }
 
