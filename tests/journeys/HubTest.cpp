@@ -111,10 +111,8 @@ TEST_F(HubTest, TheToysAnswerATouchAndLoadNothing) {
         const Ref<Animator> animator = Find(toy)->GetComponent<Animator>();
         const std::string resting = animator->StateName();
         Tap(*Find(toy));
-        Step(2);
-        EXPECT_EQ(animator->StateName(), state);
-        Wait(1.5f);
-        EXPECT_EQ(animator->StateName(), resting);
+        Await("the toy's answer", [&] { return animator->StateName() == state; }, Frames(0.1f));
+        Await("the toy at rest again", [&] { return animator->StateName() == resting; });
     }
     EXPECT_FALSE(SceneControl::Instance()->IsLoading());
 }

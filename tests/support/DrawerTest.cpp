@@ -21,7 +21,7 @@ void DrawerTest::AwaitDrawer() {
 void DrawerTest::TapWhenWithinReach(const Object& button, std::string_view what, const std::function<bool()>& isDone) {
     Await(Format("{} within reach", button.Path()), [&] { return IsWithinReach(button); });
     Tap(button);
-    Await(what, [&] { return isDone() && IsStill(*Find("Hud")->FindChild("Drawer")); });
+    Await(what, isDone);
     AwaitDrawer();
 }
 

@@ -96,10 +96,21 @@ bool GameTest::WaitForScene(const std::string& name, float seconds) {
 
 void GameTest::Await(std::string_view what, const std::function<bool()>& condition, int frames,
                      const std::function<std::string()>& seen) {
-    for (int left = frames; left > 0 && !condition(); --left) Step();
-    if (condition()) return;
-    std::string message = Format("Waited {} frames in vain for {}", frames, what);
-    if (seen) message += "; " + seen();
+    for (int left = frames; !condition(); --left) {
+        if (left == 0) GiveUp(what, frames, seen);
+        Step();
+    }
+}
+
+void GameTest::GiveUp(std::string_view what, int frames, const std::function<std::string()>& seen) {
+    std::string message = Format("Waited {} frames in vain for {}; ", frames, what);
+    if (seen) {
+        message += seen();
+    } else {
+        CollectLog();
+        message += Format("the scene was '{}'", Scenes::Active() ? Scenes::Active()->Name() : "");
+        if (!_problems.empty()) message += Format(", and the last error '{}'", _problems.back());
+    }
     throw std::runtime_error(message + ".");
 }
 

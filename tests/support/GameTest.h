@@ -4,6 +4,7 @@
 
 #include "drive/Player.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 
 /// The real engine and the real content, with a data folder of its own and no scene loaded yet. The test fails if an
@@ -38,11 +39,13 @@ protected:
     /// Until that scene is the active one and no change is under way.
     [[nodiscard]] bool WaitForScene(const std::string& name, float seconds = 30);
 
+    /// Seconds of play, in frames.
+    static constexpr int Frames(float seconds) { return static_cast<int>(seconds / engine::Time::kFrame + 0.5f); }
     /// How long the Await steps wait at most, in frames, unless they are told otherwise.
-    static constexpr int kPatience = 20 * 60;
-    static constexpr int Frames(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
+    static constexpr int kPatience = static_cast<int>(20 / engine::Time::kFrame + 0.5f);
     /// Steps until the condition holds, for at most `frames` frames, and ends the test otherwise with a message that
-    /// names what was awaited and, from `seen`, what there was instead. Returns at once when it holds already.
+    /// names what was awaited and what there was instead: what `seen` tells, else the scene and the last error.
+    /// Returns at once when it holds already.
     void Await(std::string_view what, const std::function<bool()>& condition, int frames = kPatience,
                const std::function<std::string()>& seen = {});
     /// Until that scene is the active one and no change is under way.
@@ -91,6 +94,8 @@ protected:
 
 private:
     void CollectLog();
+    /// Ends the test for an Await that waited in vain.
+    [[noreturn]] void GiveUp(std::string_view what, int frames, const std::function<std::string()>& seen);
 
     Vec2 _finger;
     int _spawned = 0;
