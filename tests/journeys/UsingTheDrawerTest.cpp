@@ -132,10 +132,8 @@ TEST_F(UsingTheDrawerTest, AnAfternoonOfFurnishingByTouchAloneIsAllThereAfterARe
 
     ShowTab("wallpapers");
     const std::string wallpaper = Tiles()[2]->Name();
-    Tap(*Tile(wallpaper));
-    Await("the wallpaper to be saved",
-          [&] { return house->Record().GetSurfaceDataByRoom(1)->WallsMaterialID == wallpaper; });
-    AwaitDrawer();
+    TapWhenWithinReach(*Tile(wallpaper), "the wallpaper to be saved",
+                       [&] { return house->Record().GetSurfaceDataByRoom(1)->WallsMaterialID == wallpaper; });
 
     for (int swipe = 0; swipe < 3; ++swipe) Swipe({700, 716}, {-520, 0});
     const Item replaced = house->GetRoomByIndex(2)->GetItems().front();
@@ -336,8 +334,7 @@ TEST_F(UsingTheDrawerTest, AWallpaperIsTheOneTappedWhateverTabFollows) {
     Await("the floors' tab", [] { return Drawer().SelectedSubCategory().ID == "floors"; });
     AwaitDrawer();
     const std::string floor = Tiles()[1]->Name();
-    Tap(*Tile(floor));
-    Await("the floor to be saved", [&] {
+    TapWhenWithinReach(*Tile(floor), "the floor to be saved", [&] {
         const auto surfaces = house->Record().GetSurfaceDataByRoom(1);
         return surfaces && surfaces->FloorMaterialID == floor;
     });
@@ -386,8 +383,7 @@ TEST_F(UsingTheDrawerTest, NewEntriesAreMarkedUntilTheyAreUsed) {
     ShowTab("vegetables");
     EXPECT_FALSE(Tiles()[0]->FindChild("New")->IsActive());
     EXPECT_TRUE(Tile(gift)->FindChild("New")->IsActive());
-    Tap(*Tile(gift));
-    Await("the mark to go", [&] { return !Tile(gift)->FindChild("New")->IsActive(); });
+    TapWhenWithinReach(*Tile(gift), "the mark to go", [&] { return !Tile(gift)->FindChild("New")->IsActive(); });
 
     ShowTab("layouts");
     EXPECT_TRUE(Find("Layouts")->Child(0)->FindChild("New")->IsActive()) << "new layouts come first";

@@ -24,8 +24,6 @@ protected:
     static bool IsWithinReach(const Object& object);
     /// Until the drawer, its buttons and its tabs are still; a hand that shows the way may go on.
     void AwaitDrawer();
-
-private:
-    /// Taps the button once it can be touched, and waits until that is done and the drawer is still.
+    /// Taps the button once a finger there would touch it, and waits until that is done and the drawer is still.
     void TapWhenWithinReach(const Object& button, std::string_view what, const std::function<bool()>& isDone);
 };
