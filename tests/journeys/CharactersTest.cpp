@@ -158,7 +158,7 @@ TEST_F(CharactersTest, AGuestComesOutAfterTheSameWindowPixelsOnAnyWindow) {
         Glide(icon - Vec2(0, 155), 2);
         EXPECT_TRUE(The(who));
         Release();
-        WaitForLanding(The(who));
+        AwaitSettled();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Element.h"
 #include "engine/ui/Pointer.h"
 #include "houses/drawer/InventoryEntryView.h"
+#include "houses/views/InteractiveView.h"
+#include "houses/views/ViewInputHandler.h"
 
 using namespace engine;
 using namespace mimsy;
@@ -64,6 +66,7 @@ std::vector<Ref<Object>> DrawerTest::Tiles() {
 }
 
 void DrawerTest::Pull(const Object& tile) {
+    Await(Format("{} within reach", tile.Path()), [&] { return IsWithinReach(tile); });
     const Vec2 start = PixelOf(tile);
     Press(start);
     Glide(start - Vec2(200, 0));
@@ -73,7 +76,11 @@ void DrawerTest::DropAt(Vec2 position) {
     Glide(drive::WorldToPixel(position));
     // Rests before it lifts, so that nothing is thrown.
     Wait(0.3f);
+    const auto views = Scenes::FindAll<InteractiveView>();
+    const auto held = std::ranges::find_if(views, [](const auto& view) { return view->InputHandler()->IsDragging(); });
+    const Ref<InteractiveView> dropped = held == views.end() ? nullptr : *held;
     Release();
+    Await("what was dropped to come to rest", [&] { return !dropped || IsStill(dropped->GetObject()); });
     AwaitSettled();
     AwaitDrawer();
 }
