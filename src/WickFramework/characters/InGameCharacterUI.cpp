@@ -13,7 +13,7 @@ ENGINE_REGISTER(InGameCharacterUI);
 void InGameCharacterUI::Describe(Schema<InGameCharacterUI>& schema) {
     schema.Extends<InGameCharacterBase>()
         .Field("_skeleton", &InGameCharacterUI::_skeleton)
-        .Field("_button", &InGameCharacterUI::_button)
+        .Field("_button", &InGameCharacterUI::_button, kOrOwn)
         .Field("_offScreenRectTransform", &InGameCharacterUI::_offScreenRectTransform)
         .Field("_inScreenRectTransform", &InGameCharacterUI::_inScreenRectTransform)
         .Field("_animationSpeed", &InGameCharacterUI::_animationSpeed);
@@ -21,7 +21,6 @@ void InGameCharacterUI::Describe(Schema<InGameCharacterUI>& schema) {
 
 void InGameCharacterUI::OnValidate() {
     InGameCharacterBase::OnValidate();
-    if (!_button) _button = GetComponent<Button>();
     if (IsOffscreenCharacter() && !(_offScreenRectTransform && _inScreenRectTransform)) {
         throw ContentError("an offscreen character needs _offScreenRectTransform and _inScreenRectTransform");
     }

@@ -28,15 +28,10 @@ void PopupController::Describe(Schema<PopupController>& schema) {
         .Field("IsMultiPopup", &PopupController::IsMultiPopup)
         .Required("_overlayBackground", &PopupController::_overlayBackground)
         .Required("_content", &PopupController::_content)
-        .Field("_sortingGroup", &PopupController::_sortingGroup);
+        .Required("_sortingGroup", &PopupController::_sortingGroup, kOrOwn);
     schema.Operation("ShowAnimated", &PopupController::ShowAnimated)
         .Operation("HideAnimated", &PopupController::HideAnimated)
         .Operation("Show", &PopupController::Show);
-}
-
-void PopupController::OnValidate() {
-    if (!_sortingGroup) _sortingGroup = GetComponent<SortingGroup>();
-    if (!_sortingGroup) throw ContentError("A popup needs a SortingGroup, to be stacked by.");
 }
 
 void PopupController::ShowAnimated() {

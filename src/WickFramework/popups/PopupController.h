@@ -37,8 +37,6 @@ public:
     engine::Event<PopupController&> OnClosePopup;
 
 protected:
-    void OnValidate() override;
-
     virtual void PrepareAnimation();
     virtual engine::Routine InAnimation();
     virtual engine::Routine OutAnimation();

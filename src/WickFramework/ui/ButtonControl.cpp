@@ -11,13 +11,8 @@ using namespace engine;
 ENGINE_REGISTER(ButtonControl);
 
 void ButtonControl::Describe(Schema<ButtonControl>& schema) {
-    schema.Field("_view", &ButtonControl::_view);
+    schema.Required("_view", &ButtonControl::_view, kOrOwn);
     schema.Operation("Show", &ButtonControl::Show).Operation("Hide", &ButtonControl::Hide);
-}
-
-void ButtonControl::OnValidate() {
-    if (!_view) _view = GetComponent<ButtonView>();
-    if (!_view) throw ContentError("a ButtonControl needs a ButtonView on its object, or one named in _view");
 }
 
 void ButtonControl::OnCreate() {

@@ -31,7 +31,6 @@ public:
     void OnClick();
 
 protected:
-    void OnValidate() override;
     void OnCreate() override;
 
 private:

@@ -11,17 +11,11 @@ using namespace engine;
 ENGINE_REGISTER(ButtonView);
 
 void ButtonView::Describe(Schema<ButtonView>& schema) {
-    schema.Field("_rectTransform", &ButtonView::_rectTransform)
-        .Field("_button", &ButtonView::_button)
+    schema.Field("_rectTransform", &ButtonView::_rectTransform, kOrOwn)
+        .Required("_button", &ButtonView::_button, kOrOwn)
         .Field("_clickScaleFactor", &ButtonView::_clickScaleFactor)
         .Field("_clickDuration", &ButtonView::_clickDuration)
         .Field("_showHideDuration", &ButtonView::_showHideDuration);
-}
-
-void ButtonView::OnValidate() {
-    if (!_rectTransform) _rectTransform = &GetObject();
-    if (!_button) _button = GetComponent<engine::Button>();
-    if (!_button) throw ContentError("a ButtonView needs a Button on its object, or one named in _button");
 }
 
 void ButtonView::OnCreate() { _originalScale = RectTransform().LocalScale(); }

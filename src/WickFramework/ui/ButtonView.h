@@ -34,7 +34,6 @@ public:
 
 protected:
     /// Takes the button and the object to scale from its own object, unless content names others.
-    void OnValidate() override;
     void OnCreate() override;
 
 private:

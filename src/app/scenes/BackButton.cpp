@@ -10,13 +10,8 @@ using namespace engine;
 ENGINE_REGISTER(BackButton);
 
 void BackButton::Describe(Schema<BackButton>& schema) {
-    schema.Extends<Component>().Field("buttonRender", &BackButton::_buttonRender);
+    schema.Extends<Component>().Required("buttonRender", &BackButton::_buttonRender, kOrOwn);
     schema.Operation("OnBackPressed", &BackButton::OnBackPressed);
-}
-
-void BackButton::OnValidate() {
-    if (!_buttonRender) _buttonRender = GetComponent<mimsy::ButtonRender>();
-    if (!_buttonRender) throw ContentError("A BackButton needs a ButtonRender.");
 }
 
 void BackButton::OnCreate() {

@@ -14,7 +14,6 @@ public:
     engine::Ref<mimsy::ButtonRender> ButtonRender() const { return _buttonRender; }
 
 protected:
-    void OnValidate() override;
     void OnCreate() override;
 
 private:

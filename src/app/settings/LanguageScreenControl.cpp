@@ -14,14 +14,11 @@ using namespace engine;
 ENGINE_REGISTER(LanguageScreenControl);
 
 void LanguageScreenControl::Describe(Schema<LanguageScreenControl>& schema) {
-    schema.Field("_view", &LanguageScreenControl::_view);
+    schema.Field("_view", &LanguageScreenControl::_view, kOrOwn);
     schema.Operation("SelectLanguage", &LanguageScreenControl::SelectLanguage);
 }
 
-void LanguageScreenControl::OnCreate() {
-    if (!_view) _view = GetComponent<LanguageScreenView>();
-    Initialize();
-}
+void LanguageScreenControl::OnCreate() { Initialize(); }
 
 void LanguageScreenControl::OnStart() { _view->MarkCurrent(UserInfo::Instance().GameSettings().CurrentLanguage()); }
 

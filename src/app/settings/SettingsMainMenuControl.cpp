@@ -24,19 +24,14 @@ GameSettingsData& Settings() { return UserInfo::Instance().GameSettings(); }
 ENGINE_REGISTER(SettingsMainMenuControl);
 
 void SettingsMainMenuControl::Describe(Schema<SettingsMainMenuControl>& schema) {
-    schema.Field("_view", &SettingsMainMenuControl::_view).Shown("IsOpen", &SettingsMainMenuControl::_isOpen);
+    schema.Field("_view", &SettingsMainMenuControl::_view, kOrOwn).Shown("IsOpen", &SettingsMainMenuControl::_isOpen);
     schema.Operation("ShowAllSettings", &SettingsMainMenuControl::ShowAllSettings)
         .Operation("Open", &SettingsMainMenuControl::Open)
         .Operation("Close", &SettingsMainMenuControl::Close)
         .Operation("CloseInstant", &SettingsMainMenuControl::CloseInstant);
 }
 
-void SettingsMainMenuControl::OnValidate() {
-    if (!_view) _view = GetComponent<SettingsMainMenuView>();
-}
-
 void SettingsMainMenuControl::OnEnable() {
-    if (!_view) _view = GetComponent<SettingsMainMenuView>();
     _view->Initialize();
     _isOpen = false;
     BindButtons();

@@ -25,7 +25,6 @@ public:
     void OnLanguageChanged(const std::string& code);
 
 protected:
-    void OnValidate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;

@@ -18,18 +18,14 @@ ENGINE_REGISTER(ErrorCatcher);
 ENGINE_REGISTER(TitleScreenControl);
 
 void TitleScreenControl::Describe(Schema<TitleScreenControl>& schema) {
-    schema.Field("view", &TitleScreenControl::_view).Field("autoInitDuration", &TitleScreenControl::_autoInitDuration);
+    schema.Field("view", &TitleScreenControl::_view, kOrOwn)
+        .Field("autoInitDuration", &TitleScreenControl::_autoInitDuration);
     schema.Operation("OnClickScreen", &TitleScreenControl::OnClickScreen)
         .Operation("StartAutoInit", &TitleScreenControl::StartAutoInit)
         .Operation("ShowPrivacyPolicyPopup", &TitleScreenControl::ShowPrivacyPolicyPopup);
 }
 
-void TitleScreenControl::OnValidate() {
-    if (!_view) _view = GetComponent<TitleScreenView>();
-}
-
 void TitleScreenControl::OnStart() {
-    if (!_view) _view = GetComponent<TitleScreenView>();
     _view->ScreenButton()->onClick.Subscribe(*this, &TitleScreenControl::OnClickScreen);
     _view->ChangeVersion(Device::AppVersion());
     _view->StartAnimation();

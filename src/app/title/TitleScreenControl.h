@@ -23,7 +23,6 @@ public:
     static bool IsPrivacyPolicyAccepted() { return true; }
 
 protected:
-    void OnValidate() override;
     void OnStart() override;
 
 private:

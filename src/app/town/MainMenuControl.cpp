@@ -28,7 +28,7 @@ int LocalHour() {
 ENGINE_REGISTER(MainMenuControl);
 
 void MainMenuControl::Describe(Schema<MainMenuControl>& schema) {
-    schema.Field("view", &MainMenuControl::_view)
+    schema.Field("view", &MainMenuControl::_view, kOrOwn)
         .Field("cameraControl", &MainMenuControl::_cameraControl)
         .Field("buildingControlers", &MainMenuControl::_buildingControlers)
         .Field("dayStartHour", &MainMenuControl::_dayStartHour)
@@ -36,7 +36,6 @@ void MainMenuControl::Describe(Schema<MainMenuControl>& schema) {
 }
 
 void MainMenuControl::OnStart() {
-    if (!_view) _view = GetComponent<MainMenuView>();
     InitialzieBuildings([this](BuildingID id) { OnClickBuilding(id); });
     _view->Initialze(IsDay());
 }

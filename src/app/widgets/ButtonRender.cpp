@@ -17,8 +17,8 @@ void ButtonRender::Describe(Schema<ButtonRender>& schema) {
     schema.Extends<Component>()
         .Field("text", &ButtonRender::_text)
         .Field("colorImages", &ButtonRender::_colorImages)
-        .Field("button", &ButtonRender::_button)
-        .Field("rectTransform", &ButtonRender::_rectTransform)
+        .Field("button", &ButtonRender::_button, kOrOwn)
+        .Field("rectTransform", &ButtonRender::_rectTransform, kOrOwn)
         .Field("artwork", &ButtonRender::_artwork)
         .Field("isMaskable", &ButtonRender::_isMaskable)
         .Field("onClickClip", &ButtonRender::_onClickClip)
@@ -32,7 +32,6 @@ void ButtonRender::Describe(Schema<ButtonRender>& schema) {
 }
 
 void ButtonRender::OnValidate() {
-    FindParts();
     for (const Ref<Graphic>& graphic : GetComponentsInDescendants<Graphic>(Inactive::Include)) {
         graphic->SetMaskable(_isMaskable);
     }
@@ -42,14 +41,8 @@ void ButtonRender::OnValidate() {
 }
 
 void ButtonRender::OnCreate() {
-    FindParts();
     RestScale();
     if (_button) _button->onClick.Subscribe(*this, &ButtonRender::Click);
-}
-
-void ButtonRender::FindParts() {
-    if (!_rectTransform) _rectTransform = &GetObject();
-    if (!_button) _button = GetComponent<engine::Button>();
 }
 
 ButtonRender& ButtonRender::AssignMethodToButton(const Entity& owner, std::function<void()> callback) {

@@ -42,7 +42,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void FindParts();
     void Click();
     void BounceBack();
     /// Finishes the running animation, with whatever was to follow it.

@@ -23,12 +23,11 @@ void SwitchToggle::Describe(Schema<SwitchToggle>& schema) {
         .Field("textActiveColor", &SwitchToggle::_textActiveColor)
         .Field("onIcon", &SwitchToggle::_onIcon)
         .Field("nonOnIcon", &SwitchToggle::_nonOnIcon)
-        .Field("toggle", &SwitchToggle::_toggle);
+        .Field("toggle", &SwitchToggle::_toggle, kOrOwn);
     schema.Operation("OnSwitch", &SwitchToggle::OnSwitch);
 }
 
 void SwitchToggle::OnCreate() {
-    if (!_toggle) _toggle = GetComponent<Toggle>();
     _handlePosition = _handleRectTransform->AnchoredPosition();
     _textPosition = _text->GetElement().AnchoredPosition();
     _handleImage = _handleRectTransform->GetComponent<Image>();

@@ -29,7 +29,7 @@ void CharacterPlacementControl::Describe(Schema<CharacterPlacementControl>& sche
     using Self = CharacterPlacementControl;
     schema.Extends<Component>()
         .ExecutionOrder(kBeforeTheViews)
-        .Field("_view", &Self::_view)
+        .Field("_view", &Self::_view, kOrOwn)
         .Field("_buildingController", &Self::_buildingController)
         .Field("_mainCamera", &Self::_mainCamera)
         .Field("_characterViewPrefabs", &Self::_characterViewPrefabs)
@@ -41,7 +41,6 @@ void CharacterPlacementControl::OnValidate() {
 }
 
 void CharacterPlacementControl::OnCreate() {
-    if (!_view) _view = GetComponent<CharacterPlacementView>();
     if (!_buildingController) _buildingController = Scenes::FindFirst<BuildingControl>();
     if (!_mainCamera) _mainCamera = Camera::Main();
     _model = CharacterPlacementModel(_characterViewPrefabs, _buildingController);

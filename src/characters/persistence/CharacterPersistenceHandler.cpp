@@ -16,12 +16,11 @@ ENGINE_REGISTER(CharacterPersistenceHandler);
 
 void CharacterPersistenceHandler::Describe(Schema<CharacterPersistenceHandler>& schema) {
     schema.Extends<Component>()
-        .Field("_characterView", &CharacterPersistenceHandler::_characterView)
+        .Field("_characterView", &CharacterPersistenceHandler::_characterView, kOrOwn)
         .Shown("DeleteData", &CharacterPersistenceHandler::_deleteData);
 }
 
 void CharacterPersistenceHandler::OnCreate() {
-    if (!_characterView) _characterView = GetComponent<CharacterView>();
     if (const auto scenes = SceneControl::Instance()) {
         scenes->OnLoadScene.Subscribe(*this, &CharacterPersistenceHandler::OnSceneChanged);
     }

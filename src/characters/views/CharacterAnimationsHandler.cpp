@@ -19,7 +19,7 @@ ENGINE_REGISTER(CharacterAnimationsHandler);
 void CharacterAnimationsHandler::Describe(Schema<CharacterAnimationsHandler>& schema) {
     using Self = CharacterAnimationsHandler;
     schema.Extends<Component>()
-        .Field("_inputHandler", &Self::_inputHandler)
+        .Field("_inputHandler", &Self::_inputHandler, kOrOwn)
         .Field("_skeletonAnimation", &Self::_skeletonAnimation)
         .Field("_floorPosition", &Self::_floorPosition)
         .Field("_runSpeedThreshold", &Self::_runSpeedThreshold)
@@ -36,7 +36,6 @@ void CharacterAnimationsHandler::Describe(Schema<CharacterAnimationsHandler>& sc
 }
 
 void CharacterAnimationsHandler::FindPartners() {
-    if (!_inputHandler) _inputHandler = GetComponent<ViewInputHandler>();
     if (!_skeletonAnimation) _skeletonAnimation = GetComponentInDescendants<Puppet>();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/schema/Operation.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,13 @@ int OrderOf(const Ref<Component>& component) { return component->Class().executi
 
 std::vector<Ref<Component>> AllComponents(const Object& root) {
     return root.GetComponentsInDescendants<Component>(Inactive::Include);
+}
+
+/// For a component that code added, whose fields were never read.
+void FillOwn(Component& component) {
+    const Ref<Object> own = &component.GetObject();
+    component.Class().FillOwn(dynamic_cast<void*>(&component),
+                              [&](const RefKind& kind) { return detail::Related(own, kind); });
 }
 
 }  // namespace
@@ -34,6 +43,7 @@ void Lifecycle::RefreshTree(Object& root) {
 
 void Lifecycle::Refresh(Component& component) {
     if (component._object->_isActive && !std::exchange(component._isCreated, true)) {
+        FillOwn(component);
         Guard(&component, [&] { component.OnCreate(); });
     }
     const bool shouldLive = component._object->_isActive && component._isEnabled && !component._isDying;

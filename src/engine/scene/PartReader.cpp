@@ -93,6 +93,8 @@ Ref<Entity> PartReader::Nearest(const RefKind& kind) {
     return other ? Pick(*other, kind) : Ref<Entity>();
 }
 
+Ref<Entity> PartReader::Own(const RefKind& kind) { return Pick(_part, kind); }
+
 void PartReader::FailUnknown(const Node& reference) const {
     std::vector<std::string> names;
     SearchOutwards(_part, [&](const Part& each) -> const Part* {

@@ -13,6 +13,7 @@ public:
 
     Ref<Entity> Resolve(const Node& reference, const RefKind& kind) override;
     Ref<Entity> Nearest(const RefKind& kind) override;
+    Ref<Entity> Own(const RefKind& kind) override;
 
 private:
     const ObjectBuilder::Part* FindPart(std::string_view path) const;

@@ -77,10 +77,25 @@ void ClassInfo::Read(const Node& node, void* instance, ContentReader& reader,
         }
         found->field->type->read(entry, found->value, reader);
     }
+    FillOwn(instance, [&](const RefKind& kind) { return reader.Own(kind); });
     for (const auto& [field, value] : all) {
-        if (field->use != FieldInfo::Use::Required || (node.Find(field->name) && !field->type->isEmpty(value)))
-            continue;
+        const bool isGiven = node.Find(field->name) || field->ownKind;
+        if (field->use != FieldInfo::Use::Required || (isGiven && !field->type->isEmpty(value))) continue;
+        if (field->ownKind) {
+            node.Fail(fmt::format("{} needs a value for '{}', or a {} on its object.", name, field->name,
+                                  ShortName(field->ownKind->type)));
+        }
         node.Fail(fmt::format("{} needs a value for '{}'.", name, field->name));
+    }
+}
+
+void ClassInfo::FillOwn(void* instance, const std::function<Ref<Entity>(const RefKind&)>& own) const {
+    if (!fillsOwn) return;
+    std::vector<FieldValue> all;
+    CollectFields(instance, all);
+    for (const auto& [field, value] : all) {
+        if (!field->ownKind || !field->type->isEmpty(value)) continue;
+        if (const Ref<Entity> found = own(*field->ownKind)) field->setOwn(value, found);
     }
 }
 

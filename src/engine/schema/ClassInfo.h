@@ -62,6 +62,9 @@ struct FieldInfo {
     /// The pointer to the member as plain bits, and the one function that knows how to apply them.
     std::ptrdiff_t member;
     void* (*locate)(void* instance, std::ptrdiff_t member);
+    /// For a reference that falls back on the owner's own object: what it must lead to, and how to set it. Null else.
+    const RefKind* ownKind = nullptr;
+    void (*setOwn)(void* value, const Ref<Entity>& entity) = nullptr;
 };
 
 /// An operation that content may bind to an event. Entities travel as Ref<Entity>, whatever the parameter's class.
@@ -94,12 +97,16 @@ public:
     std::string shorthand;
     int executionOrder = 0;
     bool isService = false;
+    /// Whether a field of it, or of a base, falls back on the owner's own object.
+    bool fillsOwn = false;
 
     /// Fills the fields that `node` names; `reserved` are keys that the caller has dealt with.
     void Read(const Node& node, void* instance, ContentReader& reader,
               std::initializer_list<std::string_view> reserved = {}) const;
     void Copy(const void* from, void* to, const CloneMap& map) const;
     Node Show(const void* instance) const;
+    /// Sets each empty reference that falls back on the owner's own object, with what `own` finds there.
+    void FillOwn(void* instance, const std::function<Ref<Entity>(const RefKind&)>& own) const;
     /// Its own operations first, then those of its bases.
     std::vector<const OperationInfo*> AllOperations() const;
 
@@ -128,6 +135,8 @@ public:
     virtual Ref<Entity> Resolve(const Node& reference, const RefKind& kind) = 0;
     /// The entity of this kind on the object being read, else on its ancestors, else on the nearest other object.
     virtual Ref<Entity> Nearest(const RefKind& kind) = 0;
+    /// The object being read if it is of this kind, else its first component of the kind. Empty outside an object.
+    virtual Ref<Entity> Own(const RefKind& /*kind*/) { return {}; }
     /// The path of an asset that is not loaded yet. Fails when there is none.
     virtual std::string Link(const Node& reference) = 0;
 };

@@ -34,6 +34,12 @@ inline constexpr FieldType kFieldType{
 
 }  // namespace detail
 
+/// Marks a reference that, when content leaves it empty, leads to what the owner's own object holds: the object itself
+/// for a `Ref<Object>`, else its first component of that class. It is filled as the content is read, before any check
+/// and hook, and again before `OnCreate` for a component that code added. It stays empty when the object has none.
+struct OrOwn {};
+inline constexpr OrOwn kOrOwn;
+
 /// What a class tells content about itself, in `static void Describe(Schema<T>& schema)`. A class without a Describe of
 /// its own has that of its base; one with its own names its base with `Extends`.
 template <class T>
@@ -48,6 +54,7 @@ public:
         _info.bases.push_back({&base, [](void* self) -> void* { return static_cast<Base*>(static_cast<T*>(self)); }});
         _info.executionOrder = base.executionOrder;
         _info.isService = base.isService;
+        _info.fillsOwn = _info.fillsOwn || base.fillsOwn;
         return *this;
     }
 
@@ -60,6 +67,16 @@ public:
     template <class M, class Class>
     Schema& Required(std::string name, M Class::* member) {
         return Add<M>(std::move(name), member, FieldInfo::Use::Required);
+    }
+    /// A reference that content may set, and that otherwise leads to the owner's own object (`kOrOwn`).
+    template <class R, class Class>
+    Schema& Field(std::string name, Ref<R> Class::* member, OrOwn /*fallback*/) {
+        return AddOwn<R>(Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Optional), RefKind::Of<R>());
+    }
+    /// The same, and the content fails when neither gives it one.
+    template <class R, class Class>
+    Schema& Required(std::string name, Ref<R> Class::* member, OrOwn /*fallback*/) {
+        return AddOwn<R>(Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Required), RefKind::Of<R>());
     }
     /// Run-time state that only the driver's `find` reads.
     template <class M, class Class>
@@ -107,6 +124,14 @@ private:
         _info.fields.push_back(
             {std::move(name), use, &detail::kFieldType<M>, std::bit_cast<std::ptrdiff_t>(member), locate});
         return *this;
+    }
+    template <class R>
+    Schema& AddOwn(Schema& self, const RefKind& kind) {
+        FieldInfo& field = _info.fields.back();
+        field.ownKind = &kind;
+        field.setOwn = [](void* value, const Ref<Entity>& entity) { *static_cast<Ref<R>*>(value) = entity.As<R>(); };
+        _info.fillsOwn = true;
+        return self;
     }
     Schema& Add(OperationInfo operation) {
         _info.operations.push_back(std::move(operation));

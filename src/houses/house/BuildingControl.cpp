@@ -28,7 +28,7 @@ void BuildingControl::Describe(engine::Schema<BuildingControl>& schema) {
     schema.Field("_globalLighting", &House::_globalLighting).Field("_gardenLighting", &House::_gardenLighting);
     schema.Field("roomControllers", &House::_roomControllers).Field("_mergeMatrixList", &House::_mergeMatrixList);
     schema.Field("cameraCenterDuration", &House::_cameraCenterDuration);
-    schema.Field("_view", &House::_view).Field("_mainCamera", &House::_mainCamera);
+    schema.Field("_view", &House::_view, engine::kOrOwn).Field("_mainCamera", &House::_mainCamera);
     schema.Operation("SwitchGameMode", &House::SwitchGameMode).Operation("OnClickBack", &House::OnClickBack);
     schema.Operation("OnCharacterPlacementPress", &House::OnCharacterPlacementPress);
     schema.Operation("EnableCameraScroll", &House::EnableCameraScroll);
@@ -44,7 +44,6 @@ void BuildingControl::OnValidate() {
 
 void BuildingControl::OnCreate() {
     _model.BuildingID = _buildingID;
-    if (!_view) _view = GetComponent<BuildingView>();
     if (!_mainCamera) _mainCamera = _cameraScroller->GetComponent<engine::Camera>();
 }
 

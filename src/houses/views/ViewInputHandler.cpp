@@ -30,7 +30,7 @@ ENGINE_REGISTER(ViewInputHandler);
 
 void ViewInputHandler::Describe(Schema<ViewInputHandler>& schema) {
     schema.Extends<Component>()
-        .Field("_pulseTarget", &ViewInputHandler::_pulseTarget)
+        .Field("_pulseTarget", &ViewInputHandler::_pulseTarget, kOrOwn)
         .Field("_inputEnabled", &ViewInputHandler::_inputEnabled)
         .Field("_draggingDisabled", &ViewInputHandler::_draggingDisabled)
         .Shown("_gesture", &ViewInputHandler::_gesture)
@@ -48,7 +48,6 @@ Ref<ViewInputHandler> ViewInputHandler::OldestDrag() {
 void ViewInputHandler::OnCreate() {
     _sortingGroup = GetComponent<SortingGroup>();
     if (!_sortingGroup) Log::Error("Please add a SortingGroup on this object");
-    if (!_pulseTarget) _pulseTarget = &GetObject();
 
     for (const auto& blocker : GetComponentsInDescendants<PressableBlocker>(Inactive::Include)) {
         const bool isOurs = blocker->GetComponentInAncestors<ViewInputHandler>() == this;

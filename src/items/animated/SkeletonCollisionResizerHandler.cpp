@@ -26,16 +26,13 @@ ENGINE_REGISTER(SkeletonCollisionResizerHandler);
 
 void SkeletonCollisionResizerHandler::Describe(Schema<SkeletonCollisionResizerHandler>& schema) {
     schema.Extends<Component>()
-        .Field("polygonCollider", &SkeletonCollisionResizerHandler::_polygonCollider)
+        .Field("polygonCollider", &SkeletonCollisionResizerHandler::_polygonCollider, kOrOwn)
         .Field("partsToInclude", &SkeletonCollisionResizerHandler::_partsToInclude)
         .Operation("RecalculateCollider", &SkeletonCollisionResizerHandler::RecalculateCollider)
         .Operation("RestoreOriginalCollider", &SkeletonCollisionResizerHandler::RestoreOriginalCollider);
 }
 
-void SkeletonCollisionResizerHandler::OnCreate() {
-    if (!_polygonCollider) _polygonCollider = GetComponent<PolygonCollider>();
-    SaveOriginalCollider();
-}
+void SkeletonCollisionResizerHandler::OnCreate() { SaveOriginalCollider(); }
 
 void SkeletonCollisionResizerHandler::SaveOriginalCollider() { _originalPaths = _polygonCollider->Paths(); }
 

@@ -11,12 +11,7 @@ using namespace engine;
 ENGINE_REGISTER(BalloonControl);
 
 void BalloonControl::Describe(Schema<BalloonControl>& schema) {
-    schema.Extends<Component>().Field("view", &BalloonControl::_view);
-}
-
-void BalloonControl::OnValidate() {
-    if (!_view) _view = GetComponent<BalloonView>();
-    if (!_view) throw ContentError("a balloon needs a BalloonView");
+    schema.Extends<Component>().Required("view", &BalloonControl::_view, kOrOwn);
 }
 
 BalloonControl& BalloonControl::Initialize(SharedBalloon model, BalloonCallback onBalloonPopped,

@@ -21,8 +21,6 @@ public:
     void OnTriggerBegin(engine::Collider& other) override;
 
 protected:
-    void OnValidate() override;
-
 private:
     void OnEndMovement();
 

@@ -11,11 +11,7 @@ using namespace engine;
 ENGINE_REGISTER(BallLauncher_Control);
 
 void BallLauncher_Control::Describe(Schema<BallLauncher_Control>& schema) {
-    schema.Field("view", &BallLauncher_Control::_view);
-}
-
-void BallLauncher_Control::OnValidate() {
-    if (!_view) _view = GetComponent<BallLauncher_View>();
+    schema.Field("view", &BallLauncher_Control::_view, kOrOwn);
 }
 
 void BallLauncher_Control::Initialize(const BallLauncher_Model& model) {

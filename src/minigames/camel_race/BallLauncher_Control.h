@@ -35,8 +35,6 @@ public:
     void StopBalls();
 
 protected:
-    void OnValidate() override;
-
 private:
     void OnUpdate() override;
 

@@ -17,13 +17,7 @@ constexpr float kLeastAudibleSpeed = 2;
 }  // namespace
 
 void Ball_Control::Describe(Schema<Ball_Control>& schema) {
-    schema.Field("rb", &Ball_Control::_rb).Field("view", &Ball_Control::_view);
-}
-
-void Ball_Control::OnValidate() {
-    if (!_rb) _rb = GetComponent<Body>();
-    if (!_view) _view = GetComponent<Ball_View>();
-    if (!_rb || !_view) throw ContentError("A ball needs a Body and a Ball_View.");
+    schema.Required("rb", &Ball_Control::_rb, kOrOwn).Required("view", &Ball_Control::_view, kOrOwn);
 }
 
 void Ball_Control::Launch(Vec2 force) { _rb->AddImpulse(force); }

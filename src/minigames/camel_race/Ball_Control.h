@@ -27,8 +27,6 @@ public:
     void OnContactBegin(const engine::Contact& contact) override;
 
 protected:
-    void OnValidate() override;
-
 private:
     engine::Ref<engine::Body> _rb;
     engine::Ref<Ball_View> _view;

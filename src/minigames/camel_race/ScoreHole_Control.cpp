@@ -12,17 +12,13 @@ ENGINE_REGISTER(ScoreHole_Control);
 ENGINE_REGISTER(ScoreHole_View);
 
 void ScoreHole_Control::Describe(Schema<ScoreHole_Control>& schema) {
-    schema.Field("scoreCollider", &ScoreHole_Control::_scoreCollider)
-        .Field("view", &ScoreHole_Control::_view)
+    schema.Required("scoreCollider", &ScoreHole_Control::_scoreCollider, kOrOwn)
+        .Required("view", &ScoreHole_Control::_view, kOrOwn)
         .Field("scoreType", &ScoreHole_Control::_scoreType);
 }
 
 void ScoreHole_Control::OnValidate() {
-    if (!_scoreCollider) _scoreCollider = GetComponent<CircleCollider>();
-    if (!_view) _view = GetComponent<ScoreHole_View>();
-    if (!_scoreCollider || !_scoreCollider->IsTrigger() || !_view) {
-        throw ContentError("A hole needs a ScoreHole_View, and a CircleCollider that is a trigger.");
-    }
+    if (!_scoreCollider->IsTrigger()) throw ContentError("A hole's CircleCollider must be a trigger.");
 }
 
 void ScoreHole_Control::Initialize() {

@@ -79,18 +79,13 @@ class GameControl : public GameControlBase {
 public:
     static void Describe(engine::Schema<GameControl>& schema) {
         schema.template Extends<GameControlBase>();
-        schema.Field("view", &GameControl::_view).Field("model", &GameControl::_model);
+        schema.Field("view", &GameControl::_view, engine::kOrOwn).Field("model", &GameControl::_model);
     }
 
     TModel& Model() final { return _model; }
     TView& View() const { return *_view; }
 
 protected:
-    void OnValidate() override {
-        if (!_view) _view = GetComponent<TView>();
-        GameControlBase::OnValidate();
-    }
-
     engine::Ref<TView> _view;
     TModel _model;
 

@@ -17,14 +17,9 @@ void TictactoeButtonRender::Describe(Schema<TictactoeButtonRender>& schema) {
     schema.Extends<Component>()
         .Required("choiceImage", &TictactoeButtonRender::_choiceImage)
         .Required("animator", &TictactoeButtonRender::_animator)
-        .Field("button", &TictactoeButtonRender::_button)
+        .Required("button", &TictactoeButtonRender::_button, kOrOwn)
         .Required("xSprite", &TictactoeButtonRender::_xSprite)
         .Required("oSprite", &TictactoeButtonRender::_oSprite);
-}
-
-void TictactoeButtonRender::OnValidate() {
-    if (!_button) _button = GetComponent<engine::Button>();
-    if (!_button) throw ContentError("a cell needs a Button");
 }
 
 Object& TictactoeButtonRender::Mark() const { return _choiceImage->GetObject(); }

@@ -33,8 +33,6 @@ public:
     engine::Object& Mark() const;
 
 protected:
-    void OnValidate() override;
-
 private:
     engine::Routine DrawMark(std::function<void()> onCompleteCallback, engine::Ref<engine::AudioClip> sfx);
 
