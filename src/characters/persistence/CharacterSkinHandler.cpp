@@ -3,9 +3,7 @@
 #include "app/save/BuildingPersistency.h"
 #include "app/save/UserInfo.h"
 #include "characters/persistence/CharacterPersistenceHandler.h"
-#include "engine/core/Log.h"
 #include "engine/skeleton/Puppet.h"
-#include "engine/storage/Json.h"
 
 namespace mimsy {
 
@@ -42,19 +40,15 @@ void CharacterSkinHandler::UpdateSkeletonSkin(const std::string& skinName) {
     if (_skeleton && !_defaultSkinName.empty()) _skeleton->SetSkin(skinName);
 }
 
-std::string CharacterSkinHandler::SaveExtension() {
-    if (!_skeleton) return ToJson(SkinHandlerDto{});
-    return _skeleton->SkinName().empty() ? "" : ToJson(SkinHandlerDto{_skeleton->SkinName()});
+std::optional<SkinHandlerDto> CharacterSkinHandler::Saved() {
+    if (!_skeleton) return SkinHandlerDto{};
+    if (_skeleton->SkinName().empty()) return std::nullopt;
+    return SkinHandlerDto{_skeleton->SkinName()};
 }
 
-void CharacterSkinHandler::LoadExtension(const std::string& json) {
-    if (json.empty()) return;
-    try {
-        const std::string saved = FromJson<SkinHandlerDto>(json).SkinName;
-        UpdateSkeletonSkin(saved.empty() || saved == "default" ? _defaultSkinName : saved);
-    } catch (const JsonError& error) {
-        Log::Error("CharacterSkinHandler.LoadExtension: Error parsing JSON data. {}", error.what());
-    }
+void CharacterSkinHandler::Restore(const SkinHandlerDto& saved) {
+    const std::string& name = saved.SkinName;
+    UpdateSkeletonSkin(name.empty() || name == "default" ? _defaultSkinName : name);
 }
 
 }  // namespace mimsy

@@ -2,7 +2,7 @@
 
 #include "app/cast/Characters.h"
 #include "app/save/BuildingID.h"
-#include "app/save/IPersistencyExtension.h"
+#include "app/save/SavedExtension.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,15 +13,17 @@ namespace mimsy {
 
 class CharacterPersistenceHandler;
 
+/// What a character wears.
+struct SkinHandlerDto {
+    static constexpr std::string_view kExtensionKey = "CHARACTERSKINHANDLER_PERSISTENCY_EXTENSION";
+    static void ListMembers(auto& member) { member("SkinName", &SkinHandlerDto::SkinName); }
+
+    std::string SkinName;
+};
+
 /// Dresses a character, and keeps what it wears in its record.
-class CharacterSkinHandler : public engine::Component, public IPersistencyExtension {
+class CharacterSkinHandler : public engine::Component, public SavedExtension<SkinHandlerDto> {
 public:
-    struct SkinHandlerDto {
-        static void ListMembers(auto& member) { member("SkinName", &SkinHandlerDto::SkinName); }
-
-        std::string SkinName;
-    };
-
     static void Describe(engine::Schema<CharacterSkinHandler>& schema);
 
     /// Gives the default skin to a character that has none saved in that house.
@@ -31,9 +33,11 @@ public:
     void SetSkin(const std::string& skinName);
     void UpdateSkeletonSkin(const std::string& skinName);
 
-    std::string Key() const override { return "CHARACTERSKINHANDLER_PERSISTENCY_EXTENSION"; }
-    std::string SaveExtension() override;
-    void LoadExtension(const std::string& json) override;
+protected:
+    /// Nothing for a character that wears no skin.
+    std::optional<SkinHandlerDto> Saved() override;
+    /// An empty name, or "default", is the default skin.
+    void Restore(const SkinHandlerDto& saved) override;
 
 private:
     engine::Ref<engine::Puppet> _skeleton;

@@ -2,8 +2,6 @@
 
 #include "characters/views/CharacterAnimationsHandler.h"
 #include "characters/views/CharacterView.h"
-#include "engine/core/Log.h"
-#include "engine/storage/Json.h"
 #include "houses/dropping/PlacementZone.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/views/ItemView.h"
@@ -85,21 +83,12 @@ void CharacterDropHandler::Play(const CharacterActivityZone::Cue& cue) const {
     _animationsHandler->SetAnimation(cue.animation, _currentActivityItem->LoopAnimation(), cue.track);
 }
 
-std::string CharacterDropHandler::SaveExtension() {
+std::optional<CharacterDropDTO> CharacterDropHandler::Saved() {
     const auto seat = _currentActivityItem ? _currentActivityItem->GetComponent<ItemView>() : nullptr;
-    return ToJson(CharacterDropDTO{seat ? seat->UniqueSceneGUID() : "", GetObject().Position()});
+    return CharacterDropDTO{seat ? seat->UniqueSceneGUID() : "", GetObject().Position()};
 }
 
-void CharacterDropHandler::LoadExtension(const std::string& json) {
-    if (json.empty()) return;
-    try {
-        TakePlace(FromJson<CharacterDropDTO>(json));
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
-}
-
-void CharacterDropHandler::TakePlace(const CharacterDropDTO& place) {
+void CharacterDropHandler::Restore(const CharacterDropDTO& place) {
     SetCanBePlaced(true);
     GetObject().SetPosition(place.Position.ToVector3());
     SetLastValidatedPlacement(place.Position.ToVector3());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/save/IPersistencyExtension.h"
+#include "app/save/SavedExtension.h"
 #include "app/save/SerializableVector3.h"
 #include "characters/seating/CharacterActivityZone.h"
 #include "houses/dropping/ViewDropHandler.h"
@@ -10,21 +10,23 @@ namespace mimsy {
 class CharacterAnimationsHandler;
 class CharacterView;
 
+/// Where a character is.
+struct CharacterDropDTO {
+    static constexpr std::string_view kExtensionKey = "CHARACTER_DROP";
+    static void ListMembers(auto& member) {
+        member("ParentGUID", &CharacterDropDTO::ParentGUID);
+        member("Position", &CharacterDropDTO::Position);
+    }
+
+    /// Of its seat; empty when it stands.
+    std::string ParentGUID;
+    /// In the world.
+    SerializableVector3 Position;
+};
+
 /// Puts a character on the floor or on a seat, gets it up again, and keeps its place in its record.
-class CharacterDropHandler : public ViewDropHandler, public ISitter, public IPersistencyExtension {
+class CharacterDropHandler : public ViewDropHandler, public ISitter, public SavedExtension<CharacterDropDTO> {
 public:
-    struct CharacterDropDTO {
-        static void ListMembers(auto& member) {
-            member("ParentGUID", &CharacterDropDTO::ParentGUID);
-            member("Position", &CharacterDropDTO::Position);
-        }
-
-        /// Of its seat; empty when it stands.
-        std::string ParentGUID;
-        /// In the world.
-        SerializableVector3 Position;
-    };
-
     static void Describe(engine::Schema<CharacterDropHandler>& schema);
 
     void OnBeginDrag() override;
@@ -40,17 +42,14 @@ public:
     /// Only makes the face of getting up, and not even that when it stands.
     void OnExitZone();
 
-    std::string Key() const override { return "CHARACTER_DROP"; }
-    std::string SaveExtension() override;
-    /// The furniture must be in place by now.
-    void LoadExtension(const std::string& json) override;
-
 protected:
     std::unique_ptr<IDropStrategy> CreateDropStrategy() override;
+    std::optional<CharacterDropDTO> Saved() override;
+    /// The furniture must be in place by now.
+    void Restore(const CharacterDropDTO& saved) override;
 
 private:
     void Play(const CharacterActivityZone::Cue& cue) const;
-    void TakePlace(const CharacterDropDTO& place);
 
     engine::Ref<CharacterAnimationsHandler> _animationsHandler;
     engine::Ref<CharacterView> _characterView;

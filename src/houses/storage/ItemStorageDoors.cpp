@@ -1,7 +1,5 @@
 // The half of ItemStorageHandler that opens and closes groups, and remembers which are open.
 
-#include "engine/core/Log.h"
-#include "engine/storage/Json.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
@@ -11,38 +9,6 @@
 namespace mimsy {
 
 using namespace engine;
-
-namespace {
-
-struct SurfaceGroupDto {
-    std::string SurfaceName;
-    bool IsOpen = false;
-    bool IsOpenSurface = false;
-
-    static void ListMembers(auto& member) {
-        member("SurfaceName", &SurfaceGroupDto::SurfaceName);
-        member("IsOpen", &SurfaceGroupDto::IsOpen);
-        member("IsOpenSurface", &SurfaceGroupDto::IsOpenSurface);
-    }
-};
-
-struct ItemStorageDto {
-    std::vector<SurfaceGroupDto> SurfaceGroups;
-
-    static void ListMembers(auto& member) { member("SurfaceGroups", &ItemStorageDto::SurfaceGroups); }
-};
-
-std::vector<SurfaceGroupDto> ReadGroups(const std::string& json) {
-    if (json.empty()) return {};
-    try {
-        return FromJson<ItemStorageDto>(json).SurfaceGroups;
-    } catch (const JsonError& error) {
-        Log::Error("ItemStorageHandler.LoadExtension: error parsing json: {}", error.what());
-        return {};
-    }
-}
-
-}  // namespace
 
 void ItemStorageHandler::OnStoragePress() {
     if (_ignorePressStorage || !IsEnabled()) return;
@@ -104,17 +70,16 @@ SurfaceGroup* ItemStorageHandler::GroupAt(int index) {
     return index >= 0 && index < std::ssize(_surfaceGroups) ? &_surfaceGroups[index] : nullptr;
 }
 
-std::string ItemStorageHandler::SaveExtension() {
+std::optional<ItemStorageDto> ItemStorageHandler::Saved() {
     ItemStorageDto saved;
     for (const SurfaceGroup& group : _surfaceGroups) {
         saved.SurfaceGroups.push_back({group.SurfaceName, group.IsOpen, group.IsOpenSurface});
     }
-    return ToJson(saved);
+    return saved;
 }
 
-void ItemStorageHandler::LoadExtension(const std::string& json) {
-    for (int index = 0; const SurfaceGroupDto& saved : ReadGroups(json)) {
-        // As a tap, so that the door follows.
+void ItemStorageHandler::Restore(const ItemStorageDto& stored) {
+    for (int index = 0; const ItemStorageDto::SurfaceGroupDto& saved : stored.SurfaceGroups) {
         const SurfaceGroup* group = GroupAt(index);
         if (group && !saved.IsOpenSurface && group->IsOpen != saved.IsOpen) OnStoragePress(index);
         ++index;

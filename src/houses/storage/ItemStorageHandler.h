@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/save/IPersistencyExtension.h"
+#include "app/save/SavedExtension.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "houses/storage/Surface.h"
@@ -17,9 +17,29 @@ namespace mimsy {
 
 class ItemView;
 
+/// Which doors are open.
+struct ItemStorageDto {
+    struct SurfaceGroupDto {
+        static void ListMembers(auto& member) {
+            member("SurfaceName", &SurfaceGroupDto::SurfaceName);
+            member("IsOpen", &SurfaceGroupDto::IsOpen);
+            member("IsOpenSurface", &SurfaceGroupDto::IsOpenSurface);
+        }
+
+        std::string SurfaceName;
+        bool IsOpen = false;
+        bool IsOpenSurface = false;
+    };
+
+    static constexpr std::string_view kExtensionKey = "ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION";
+    static void ListMembers(auto& member) { member("SurfaceGroups", &ItemStorageDto::SurfaceGroups); }
+
+    std::vector<SurfaceGroupDto> SurfaceGroups;
+};
+
 /// Makes an item hold props, which become its children. A tap opens or closes a group of its surfaces, and what lies in
 /// a closed one stays there at scale 0. The surfaces that it hands out live as long as it does.
-class ItemStorageHandler : public engine::Component, public IPersistencyExtension {
+class ItemStorageHandler : public engine::Component, public SavedExtension<ItemStorageDto> {
 public:
     static void Describe(engine::Schema<ItemStorageHandler>& schema);
 
@@ -66,10 +86,6 @@ public:
     bool IgnorePressStorage() const { return _ignorePressStorage; }
     void SetIgnorePressStorage(bool ignore) { _ignorePressStorage = ignore; }
 
-    std::string Key() const override { return "ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION"; }
-    std::string SaveExtension() override;
-    void LoadExtension(const std::string& json) override;
-
     /// With the name of the group that a tap, or loading, has toggled.
     engine::Event<const std::string&> OnPressStorage;
     /// An item was put into any storage that has a sprite mask.
@@ -77,6 +93,9 @@ public:
 
 protected:
     void OnStart() override;
+    std::optional<ItemStorageDto> Saved() override;
+    /// Toggles each door that differs as a tap would, so that it is seen to move.
+    void Restore(const ItemStorageDto& saved) override;
 
 private:
     static void Show(ItemView& item, bool show);

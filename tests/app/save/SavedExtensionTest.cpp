@@ -12,6 +12,8 @@ namespace {
 
 using namespace engine;
 using enum Characters;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr const char* kStorageKey = "ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION";
@@ -106,6 +108,19 @@ TEST_F(SavedExtensionTest, EachExtensionWritesItsMembersInOrderUnderTheirStoredN
     EXPECT_THAT(written.at("HOPSY").at(kDropKey),
                 MatchesRegex(R"(\{"ParentGUID":")" + bed->UniqueSceneGUID() + R"(",)" + position + R"(\})"));
     EXPECT_THAT(written.at("GRUMPEN").at(kDropKey), MatchesRegex(R"(\{"ParentGUID":"",)" + position + R"(\})"));
+}
+
+TEST_F(SavedExtensionTest, ATextThatCannotBeReadChangesNothingAndIsReported) {
+    EnterHouse();
+    const Character character = MoveIn(GRUMPEN, {2.5f, -3});
+    character->CharacterSkinHandler()->SetSkin("Outfit");
+    const Texts before = Written();
+    for (const auto& extension : character->GetComponents<IPersistencyExtension>()) {
+        for (const char* text : {"", "{broken"}) extension->LoadExtension(text);
+    }
+    EXPECT_EQ(Written(), before);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("LoadExtension: error parsing json"),
+                                            HasSubstr("LoadExtension: error parsing json")));
 }
 
 }  // namespace
