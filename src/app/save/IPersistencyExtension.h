@@ -4,8 +4,8 @@
 
 namespace mimsy {
 
-/// A component of an item or a character that adds its own state to its owner's saved record, as a rule with
-/// `engine::ToJson` and `engine::FromJson`.
+/// A component of an item or a character that adds its own state to its owner's saved record, as a rule through
+/// `SavedExtension`, which writes and reads it as JSON.
 class IPersistencyExtension {
 public:
     virtual ~IPersistencyExtension() = default;
