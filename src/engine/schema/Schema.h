@@ -71,12 +71,14 @@ public:
     /// A reference that content may set, and that otherwise leads to the owner's own object (`kOrOwn`).
     template <class R, class Class>
     Schema& Field(std::string name, Ref<R> Class::* member, OrOwn /*fallback*/) {
-        return AddOwn<R>(Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Optional), RefKind::Of<R>());
+        Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Optional);
+        return FallBackOnOwn<R>();
     }
     /// The same, and the content fails when neither gives it one.
     template <class R, class Class>
     Schema& Required(std::string name, Ref<R> Class::* member, OrOwn /*fallback*/) {
-        return AddOwn<R>(Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Required), RefKind::Of<R>());
+        Add<Ref<R>>(std::move(name), member, FieldInfo::Use::Required);
+        return FallBackOnOwn<R>();
     }
     /// Run-time state that only the driver's `find` reads.
     template <class M, class Class>
@@ -125,13 +127,14 @@ private:
             {std::move(name), use, &detail::kFieldType<M>, std::bit_cast<std::ptrdiff_t>(member), locate});
         return *this;
     }
+    /// For the field added last.
     template <class R>
-    Schema& AddOwn(Schema& self, const RefKind& kind) {
+    Schema& FallBackOnOwn() {
         FieldInfo& field = _info.fields.back();
-        field.ownKind = &kind;
+        field.ownKind = &RefKind::Of<R>();
         field.setOwn = [](void* value, const Ref<Entity>& entity) { *static_cast<Ref<R>*>(value) = entity.As<R>(); };
         _info.fillsOwn = true;
-        return self;
+        return *this;
     }
     Schema& Add(OperationInfo operation) {
         _info.operations.push_back(std::move(operation));
