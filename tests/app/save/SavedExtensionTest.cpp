@@ -41,7 +41,8 @@ protected:
         Texts texts;
         for (int room = 0; room < kRoomsPerHouse; ++room) {
             for (const auto& item : house.GetItemsByRoom(room)) {
-                for (const ExtensionEntry& entry : item->Extensions) texts[item->ItemGUID][entry.Key] = entry.Json;
+                for (const ExtensionEntry& entry : item->ExtensionEntries())
+                    texts[item->ItemGUID][entry.Key] = entry.Json;
             }
         }
         for (const Characters who : AllValues<Characters>()) {
