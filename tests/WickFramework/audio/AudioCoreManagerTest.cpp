@@ -51,7 +51,7 @@ TEST_F(AudioCoreManagerTest, AHeldSoundFadesInAndOut) {
     const Ref<AudioSource> source = audio->PlaySoundAndGetSource(Clip("sounds/motor"), true, true);
     const float rising = Loudness(Record(0.15f));
     Wait(0.5f);
-    EXPECT_GT(Listen(), 3 * rising);
+    EXPECT_GT(Listen(), 2 * rising);
     audio->FadeOut(source);
     Wait(0.6f);
     EXPECT_FALSE(source->IsPlaying());

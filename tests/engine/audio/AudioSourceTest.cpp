@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/VorbisReader.h"
 #include "engine/storage/Files.h"
 #include "support/SoundTest.h"
@@ -17,7 +18,8 @@ protected:
 
     /// The loudness of the first half second of a steady sound.
     float LoudnessWith(const std::string& fields) {
-        const Ref<AudioSource> source = Playing("sounds/motor", fields);
+        // Quiet enough for the mixer's leveller to leave it alone.
+        const Ref<AudioSource> source = Playing("sounds/motor", "pitch: 1, " + fields + (fields.find("group") == std::string::npos ? ", group: {Volume: -20}" : ""));
         const float loudness = Loudness(Record(0.5f));
         source->Stop();
         Listen();
@@ -38,8 +40,21 @@ TEST_F(AudioSourceTest, VolumeAndGroupScaleTheMix) {
     const float full = LoudnessWith("volume: 1");
     ASSERT_GT(full, kAudible);
     EXPECT_NEAR(LoudnessWith("volume: 0.5") / full, 0.5f, 0.02f);
-    EXPECT_NEAR(LoudnessWith("group: {Volume: -20}") / full, 0.1f, 0.01f);
+    EXPECT_NEAR(LoudnessWith("group: {Volume: -40}") / full, 0.1f, 0.01f);
     EXPECT_LT(LoudnessWith("group: {Volume: -80}"), kInaudible);
+}
+
+TEST_F(AudioSourceTest, AMixTooLoudIsTurnedDownAndHeldUnderTheCeiling) {
+    std::vector<Ref<AudioSource>> sources;
+    for (const char* clip : {"music/town", "sounds/motor", "sounds/water", "sounds/sizzle"}) {
+        sources.push_back(Playing(clip, "loops: true"));
+    }
+    Wait(1);
+    const Mix mix = Record(2);
+    float peak = 0;
+    for (const float sample : mix.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, std::pow(10.0f, Limiter::kCeilingDecibels / 20) * 1.001f);
+    EXPECT_LT(Loudness(mix), std::pow(10.0f, (Limiter::kLevelDecibels + 2) / 20));
 }
 
 TEST_F(AudioSourceTest, StreamedMusicIsItsFileSampleForSampleAcrossTheLoop) {
@@ -103,7 +118,9 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceInSilence) {
 
 TEST_F(AudioSourceTest, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     const Vec3 listener = Spawn("{tag: MainCamera, Camera: {}}")->Position();
-    const Ref<AudioSource> source = Playing("sounds/motor", "loops: true, falloff: {nearest: 1, farthest: 11}");
+    // Quiet enough for the mixer's leveller to leave it alone.
+    const Ref<AudioSource> source =
+        Playing("sounds/motor", "loops: true, group: {Volume: -20}, falloff: {nearest: 1, farthest: 11}");
     const auto heardAt = [&](float x) {
         source->GetObject().SetPosition(listener + Vec3(x, 0, 0));
         Listen();

@@ -57,7 +57,7 @@ TEST(LimiterTest, HoldsEveryPeakUnderTheCeilingWithoutAStepInTheGain) {
 }
 
 TEST(LimiterTest, LeavesAQuietMixAsItIsButLater) {
-    const std::vector<float> original = Tone({"quiet", 0.2f, 0.5f, 0.1f});
+    const std::vector<float> original = Tone({"quiet", 0.05f, 0.1f, 0.05f});
     std::vector<float> samples = original;
     Limiter limiter(kRate, 2);
     limiter.Process(samples);
