@@ -44,9 +44,9 @@ TEST(SoundStage, ATuneLoopsAtItsWrittenLengthAndItsEndRingsIntoItsStart) {
 TEST(SoundStage, EveryKindOfEffectIsEquallyLoudAndTheSameEachTime) {
     // Under the level, so that no peak holds one back.
     constexpr float kLevel = -6;
-    for (const char* recipe : {"{abc: ceg, instrument: flute, level: -6}",
-                               "{synth: 0.3 pinknoise, effects: gain -20, level: -6}",
-                               "{sing: yaa 0.3 0 5, singers: 3, level: -6}"}) {
+    for (const char* recipe :
+         {"{abc: ceg, instrument: flute, level: -6}", "{synth: 0.3 pinknoise, effects: gain -20, level: -6}",
+          "{sing: yaa 0.3 0 5, singers: 3, level: -6}"}) {
         SCOPED_TRACE(recipe);
         const Recording effect = Effect(recipe);
         EXPECT_NEAR(Loudness(effect), kEffectLoudness + kLevel, 0.1);

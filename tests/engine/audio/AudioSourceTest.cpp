@@ -19,7 +19,8 @@ protected:
     /// The loudness of the first half second of a steady sound.
     float LoudnessWith(const std::string& fields) {
         // Quiet enough for the mixer's leveller to leave it alone.
-        const Ref<AudioSource> source = Playing("sounds/motor", "pitch: 1, " + fields + (fields.find("group") == std::string::npos ? ", group: {Volume: -20}" : ""));
+        const bool hasGroup = fields.find("group") != std::string::npos;
+        const Ref<AudioSource> source = Playing("sounds/motor", hasGroup ? fields : fields + ", group: {Volume: -20}");
         const float loudness = Loudness(Record(0.5f));
         source->Stop();
         Listen();
