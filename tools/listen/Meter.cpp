@@ -172,8 +172,8 @@ float EdgeClick(const Sound& sound) {
     for (std::size_t i = sound.channels; i < sound.samples.size(); ++i) {
         steps.push_back(std::abs(sound.samples[i] - sound.samples[i - sound.channels]));
     }
-    const auto usual = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 0.999);
-    std::ranges::nth_element(steps, usual);
+    // For a click, the edge must jump further than the sound ever moves from one sample to the next within itself.
+    const float steepest = *std::ranges::max_element(steps);
     float edge = 0;
     for (int channel = 0; channel < sound.channels; ++channel) {
         const float first = sound.samples[channel];
@@ -181,7 +181,7 @@ float EdgeClick(const Sound& sound) {
         // From silence in and out again, or, for a loop, from its end into its start.
         edge = std::max(edge, std::min(std::max(std::abs(first), std::abs(last)), std::abs(first - last)));
     }
-    return *usual > 0 ? edge / *usual : 0;
+    return steepest > 0 ? edge / steepest : 0;
 }
 
 bool Loops(const Sound& sound) {
