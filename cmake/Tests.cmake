@@ -25,3 +25,10 @@ add_dependencies(mimsy-tests save-peer)
 target_compile_definitions(mimsy-tests PRIVATE MIMSY_SAVE_PEER="${MIMSY_MONO} ${save_peer}")
 
 gtest_discover_tests(mimsy-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+
+# The figures of every baked clip and of every place as it is played: loudness, peaks, rumble, clicks and the pace of
+# speech. The meter is optimised even here, or measuring would take minutes.
+set_source_files_properties(tools/listen/Meter.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+add_test(NAME SoundFigures
+    COMMAND mimsy-listen --faults --data ${CMAKE_BINARY_DIR}/sound-figures --content-source ${PROJECT_SOURCE_DIR}/content)
+set_tests_properties(SoundFigures PROPERTIES TIMEOUT 120)

@@ -14,7 +14,8 @@ PACKAGES=(
     libglm-dev libfmt-dev libspdlog-dev libcli11-dev libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev
     libcurl4-openssl-dev
     # Baking pictures and sounds
-    librsvg2-dev librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox espeak-ng vorbis-tools
+    librsvg2-dev librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox espeak-ng festival festvox-us-slt-hts
+    vorbis-tools
     # Tests and benchmarks; llvm-19 puts file and line on the sanitizers' reports
     libgtest-dev libgmock-dev libcpp-httplib-dev llvm-19 xvfb xauth xdotool
     # The other reader of the save file, in the tests

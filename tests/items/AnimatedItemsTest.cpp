@@ -139,7 +139,11 @@ TEST_F(AnimatedItemsTest, ACueSoundsInAsManyPassesAsItSaysAndNeverOverItself) {
 
 TEST_F(AnimatedItemsTest, AnotherAnimationSilencesOnlyThatItemsCues) {
     const Item toys[] = {Place("test_toy", kSpot), Place("test_toy", {2, -2.5f})};
-    for (const Item& toy : toys) SkeletonOf(toy).Play(0, "hum");
+    // A frame apart: the mixer plays one clip once a frame, however many ask for it.
+    for (const Item& toy : toys) {
+        SkeletonOf(toy).Play(0, "hum");
+        Step();
+    }
     Wait(1);
     ASSERT_EQ(Sounding("spin").size(), 2u);
     SkeletonOf(toys[0]).Play(0, "idle");

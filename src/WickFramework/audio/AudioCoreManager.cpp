@@ -1,5 +1,7 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 
+#include <numbers>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr float kGroupFadeSeconds = 0.75f;
 constexpr float kLowestRandomPitch = 0.9f;
 constexpr float kHighestRandomPitch = 1.1f;
+/// The music steps back quickly when a line begins, and comes back gently after it.
+constexpr float kDuckingDecibelsPerSecond = 50;
+constexpr float kUnduckingDecibelsPerSecond = 15;
 
 float LevelFor(bool muted) { return muted ? MixerGroup::kSilent : MixerGroup::kNormal; }
 
@@ -55,9 +60,11 @@ void AudioCoreManager::OnCreate() {
     _instance = this;
     _sfxSource = MakeSource("ASource_SFX");
     _sfxSource->SetGroup(_sfxGroup);
-    _musicSource = MakeSource("ASource_Music");
-    _musicSource->SetGroup(_musicGroup);
-    _musicSource->SetLoops(true);
+    for (SourceRef* music : {&_musicSource, &_fadingMusicSource}) {
+        *music = MakeSource(music == &_musicSource ? "ASource_Music" : "ASource_Music_Fading");
+        (*music)->SetGroup(_musicGroup);
+        (*music)->SetLoops(true);
+    }
     _narrationsSource = MakeSource("ASource_Narrations");
     _narrationsSource->SetGroup(_narrationsGroup);
     StartRoutine(TendEveryFrame());
@@ -70,6 +77,7 @@ Ref<AudioSource> AudioCoreManager::MakeSource(const std::string& name) {
 Routine AudioCoreManager::TendEveryFrame() {
     while (true) {
         NarrateNextInQueue();
+        DuckMusicUnderNarration();
         RemoveSpentSources();
         co_await NextFrame();
     }
@@ -155,16 +163,23 @@ void AudioCoreManager::StopAllSfx() {
 
 Ref<AudioSource> AudioCoreManager::PlayMusic(ClipRef clip, bool /*crossfade*/, float volume) {
     _playedMusicClips.push_back(clip);
-    if (!_musicSource->IsPlaying()) {
+    // Music that is fading away as a whole, or unheard, has nothing to cross from.
+    const bool isHeard = _musicSource->IsPlaying() && !_musicMuted && !_musicFade.IsRunning() &&
+                         _musicGroup->Volume() == MixerGroup::kNormal;
+    if (!isHeard) {
         SettleMusicFade();
+        _fadingMusicSource->Stop();
         _musicSource->SetClip(clip);
         _musicSource->SetVolume(volume);
         PlayFromStart(*_musicSource);
-    } else if (!_musicMuted) {
-        _nextMusic = clip;
-        _isPausingMusic = false;
-        _musicFade.Restart(*this, Crossfade());
+        return _musicSource;
     }
+    SettleCrossfade();
+    std::swap(_musicSource, _fadingMusicSource);
+    _musicSource->SetClip(clip);
+    _musicSource->SetVolume(0);
+    PlayFromStart(*_musicSource);
+    _crossfade.Restart(*this, Crossfade(volume));
     return _musicSource;
 }
 
@@ -180,6 +195,7 @@ void AudioCoreManager::StopMusic(bool fadeOut) {
         _musicFade.Restart(*this, FadeMusic(MixerGroup::kSilent));
     } else {
         SettleMusicFade();
+        SettleCrossfade();
         _musicSource->Stop();
     }
 }
@@ -191,6 +207,7 @@ void AudioCoreManager::PauseMusic(bool fadeOut) {
         _musicFade.Restart(*this, FadeAndPause());
     } else {
         SettleMusicFade();
+        SettleCrossfade();
         _musicSource->Pause();
     }
 }
@@ -211,12 +228,19 @@ void AudioCoreManager::SetMusicLevel(float decibels) {
     _musicGroup->SetVolume(_musicMuted ? MixerGroup::kSilent : decibels);
 }
 
-/// Ends any fade, so that it neither starts music that was stopped since nor leaves the next music unheard.
+/// Ends any fade of the whole music, so that it neither pauses music that was started since nor leaves it unheard.
 void AudioCoreManager::SettleMusicFade() {
     _musicFade.Stop();
     _isPausingMusic = false;
-    if (const auto next = std::exchange(_nextMusic, std::nullopt)) _musicSource->SetClip(*next);
     SetMusicLevel(MixerGroup::kNormal);
+}
+
+/// Ends a crossfade at once, as if it had run its course.
+void AudioCoreManager::SettleCrossfade() {
+    if (!_crossfade.IsRunning()) return;
+    _crossfade.Stop();
+    _fadingMusicSource->Stop();
+    _musicSource->SetVolume(_crossfadeVolume);
 }
 
 Routine AudioCoreManager::FadeMusic(float decibels) {
@@ -228,11 +252,25 @@ Routine AudioCoreManager::FadeMusic(float decibels) {
     }
 }
 
-Routine AudioCoreManager::Crossfade() {
-    co_await FadeMusic(MixerGroup::kSilent);
-    _musicSource->SetClip(*std::exchange(_nextMusic, std::nullopt));
-    PlayFromStart(*_musicSource);
-    co_await FadeMusic(MixerGroup::kNormal);
+/// Equal power: the two together are as loud as either alone.
+Routine AudioCoreManager::Crossfade(float volume) {
+    _crossfadeVolume = volume;
+    const float leaving = _fadingMusicSource->Volume();
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + Time::UnscaledDelta() / kCrossfadeSeconds);
+        const float angle = t * std::numbers::pi_v<float> / 2;
+        _musicSource->SetVolume(volume * std::sin(angle));
+        _fadingMusicSource->SetVolume(leaving * std::cos(angle));
+        co_await NextFrame();
+    }
+    _fadingMusicSource->Stop();
+}
+
+void AudioCoreManager::DuckMusicUnderNarration() {
+    const float target = _narrationsSource->IsPlaying() ? kDuckingDecibels : 0;
+    const float now = _musicGroup->Ducking();
+    const float step = Time::UnscaledDelta() * (target < now ? kDuckingDecibelsPerSecond : kUnduckingDecibelsPerSecond);
+    _musicGroup->SetDucking(target < now ? std::max(target, now - step) : std::min(target, now + step));
 }
 
 Routine AudioCoreManager::FadeAndPause() {
@@ -256,11 +294,32 @@ void AudioCoreManager::PlayNarration(ClipRef clip, bool translate, bool doNotRep
         }
         if (!clip) return Log::Warning("Narration not found! CurrentLanguage: {}", _currentLanguage);
     }
+    _narrationFade.Stop();
+    _narrationsSource->SetVolume(1);
     _narrationsSource->SetClip(clip);
     PlayFromStart(*_narrationsSource);
 }
 
-void AudioCoreManager::StopNarrations() { _narrationsSource->Stop(); }
+void AudioCoreManager::StopNarrations() {
+    _narrationFade.Stop();
+    _narrationsSource->Stop();
+    _narrationsSource->SetVolume(1);
+}
+
+void AudioCoreManager::FadeOutNarration(float duration) {
+    _narrationQueue.clear();
+    if (!_narrationsSource->IsPlaying() || _narrationFade.IsRunning()) return;
+    _narrationFade.Restart(*this, [](Ref<AudioSource> source, float duration) -> Routine {
+        const float start = source->Volume();
+        for (float t = 0; t < 1 && source->IsPlaying();) {
+            t = std::min(1.0f, t + Time::UnscaledDelta() / duration);
+            source->SetVolume(start * (1 - t));
+            co_await NextFrame();
+        }
+        source->Stop();
+        source->SetVolume(start);
+    }(_narrationsSource, duration));
+}
 
 void AudioCoreManager::NarrateNextInQueue() {
     if (_narrationQueue.empty() || !_narrationsSource || _narrationsSource->IsPlaying() || _musicMuted) return;

@@ -25,6 +25,10 @@ public:
     };
 
     static constexpr float kSourceFadeSeconds = 0.5f;
+    static constexpr float kCrossfadeSeconds = 1.2f;
+    /// How far the music steps back while a line is spoken.
+    static constexpr float kDuckingDecibels = -10;
+    static constexpr float kNarrationFadeSeconds = 0.3f;
 
     static void Describe(engine::Schema<AudioCoreManager>& schema);
     static engine::Ref<AudioCoreManager> Get();
@@ -50,8 +54,8 @@ public:
     /// Sources of their own stop a frame later, so one that is started in this frame stops too.
     void StopAllSfx();
 
-    /// Crossfades whenever music is playing, whatever `crossfade` says, and then keeps the volume. Returns the music
-    /// source.
+    /// Crossfades whenever music is playing, whatever `crossfade` says: the new tune rises while the old one falls, on
+    /// a second source. Returns the source that plays the new tune.
     SourceRef PlayMusic(ClipRef clip, bool crossfade = false, float volume = 1);
     SourceRef PlayPreviousMusic();
     /// With a fade the music plays on unheard.
@@ -67,6 +71,8 @@ public:
     void AddToNarrationQueue(ClipRef clip) { _narrationQueue.push_back(clip); }
     /// The queue goes on with its next clip.
     void StopNarrations();
+    /// Lets the line being spoken die away instead of cutting it, and forgets those waiting.
+    void FadeOutNarration(float duration = kNarrationFadeSeconds);
 
     void StopEverything();
 
@@ -91,8 +97,10 @@ private:
     void SetMusicLevel(float decibels);
     void SettleMusicFade();
     engine::Routine FadeMusic(float decibels);
-    engine::Routine Crossfade();
+    engine::Routine Crossfade(float volume);
     engine::Routine FadeAndPause();
+    void SettleCrossfade();
+    void DuckMusicUnderNarration();
 
     void NarrateNextInQueue();
     engine::Routine TendEveryFrame();
@@ -104,7 +112,9 @@ private:
     engine::Ref<engine::MixerGroup> _sfxGroup;
     engine::Ref<engine::MixerGroup> _narrationsGroup;
     SourceRef _sfxSource;
+    /// The tune being heard, and the one that gives way to it or takes over from it.
     SourceRef _musicSource;
+    SourceRef _fadingMusicSource;
     SourceRef _narrationsSource;
     std::deque<ClipRef> _narrationQueue;
     std::vector<ClipRef> _playedMusicClips;
@@ -116,9 +126,10 @@ private:
 
     /// The latest request wins: one fade of the music runs at a time.
     engine::RoutineSlot _musicFade;
-    /// What a crossfade is about to play.
-    std::optional<ClipRef> _nextMusic;
+    engine::RoutineSlot _crossfade;
+    engine::RoutineSlot _narrationFade;
     bool _isPausingMusic = false;
+    float _crossfadeVolume = 1;
 };
 
 }  // namespace wick

@@ -69,7 +69,11 @@ const UICoreManager::UIState* UICoreManager::FindState(const std::string& id) co
 }
 
 void UICoreManager::OnBackPressed() {
-    if (const Ref<AudioCoreManager> audio = AudioCoreManager::Get()) audio->StopEverything();
+    // The music crosses into the next place's.
+    if (const Ref<AudioCoreManager> audio = AudioCoreManager::Get()) {
+        audio->StopNarrations();
+        audio->StopAllSfx();
+    }
     const std::string anchor = ScenesManager::Get().GetLastAnchorScene();
     ScenesManager::Get().LoadScene(anchor.empty() ? std::string(ScenesManager::kHomeScene) : anchor);
 }

@@ -91,8 +91,8 @@ Routine TitleScreenView::TransitionCoroutine() {
     _soundCoroutine.Stop();
     AudioManager::Get()->PlaySound(_crowdSFX);
     for (const Ref<Puppet>& character : _skeletonCharacters) character->Play(0, _winAnimation);
+    // The town's tune takes over from the title's.
     co_await Seconds(_transitionDuration);
-    AudioManager::Get()->StopMusic();
 }
 
 }  // namespace mimsy

@@ -26,6 +26,8 @@ void Place(VoiceSettings& settings, const Falloff& falloff, Vec3 offset) {
 
 struct AudioSource::Playback {
     Ref<AudioClip> clip;
+    /// Until the frame's end, when the mixer may refuse it as one copy too many.
+    bool isNew = true;
     bool isOneShot = false;
     float volume = 1;
     double seconds = 0;
@@ -133,6 +135,18 @@ void AudioSource::Advance(double seconds) {
     std::erase_if(_playbacks, [this](const Playback& playback) {
         return (!_loops || playback.isOneShot) && playback.seconds + kTimeTolerance >= playback.clip->Length();
     });
+}
+
+int AudioSource::CopiesOf(const AudioClip& clip) const {
+    if (_isPaused) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        _playbacks, [&](const Playback& playback) { return !playback.isNew && playback.clip == &clip; }));
+}
+
+void AudioSource::KeepNewPlaybacksIf(const std::function<bool(const AudioClip&)>& isWanted) {
+    std::erase_if(_playbacks,
+                  [&](const Playback& playback) { return playback.isNew && !_isPaused && !isWanted(*playback.clip); });
+    for (Playback& playback : _playbacks) playback.isNew = false;
 }
 
 void AudioSource::DropVoices() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,6 +80,9 @@ private:
     static void GiveVoice(Playback& playback, AudioOutput& output);
     void Advance(double seconds);
     void DropVoices();
+    /// Those that were already playing before this frame.
+    int CopiesOf(const AudioClip& clip) const;
+    void KeepNewPlaybacksIf(const std::function<bool(const AudioClip&)>& isWanted);
 
     Ref<AudioClip> _clip;
     Ref<MixerGroup> _group;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +34,7 @@ void AudioSystem::Run(Phase phase) {
     AdoptSpeakers();
     std::erase_if(_sources,
                   [](const Ref<AudioSource>& each) { return !each || !(each->IsPlaying() || each->IsPaused()); });
+    RefuseExtraCopies();
     if (_output) {
         for (const Ref<AudioSource>& source : _sources) source->Sound(*_output);
     }
@@ -59,6 +61,19 @@ void AudioSystem::AdoptSpeakers() {
     if (!_openingSpeakers.valid() || _openingSpeakers.wait_for(0s) != std::future_status::ready) return;
     _output = _openingSpeakers.get();
     if (!_output) Log::Info("There is no sound device, so the game is silent.");
+}
+
+/// Copies of one sound started together add up to a blare, and a burst of them to a roar.
+void AudioSystem::RefuseExtraCopies() {
+    std::map<const AudioClip*, int> copies;
+    const auto isWanted = [&](const AudioClip& clip) {
+        auto [count, isFirstThisFrame] = copies.try_emplace(&clip, 0);
+        if (isFirstThisFrame) {
+            for (const Ref<AudioSource>& source : _sources) count->second += source->CopiesOf(clip);
+        }
+        return isFirstThisFrame && count->second < kMostCopies;
+    };
+    for (const Ref<AudioSource>& source : _sources) source->KeepNewPlaybacksIf(isWanted);
 }
 
 void AudioSystem::RecordFrame() {

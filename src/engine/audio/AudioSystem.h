@@ -17,6 +17,9 @@ class AudioSource;
 /// no sound file is read.
 class AudioSystem : public Facility {
 public:
+    /// A clip that is started again and again is heard this many times at once at most, and once for each frame.
+    static constexpr int kMostCopies = 3;
+
     AudioSystem();
     ~AudioSystem() override;
 
@@ -33,6 +36,7 @@ private:
     void LookForSpeakers();
     void AdoptSpeakers();
     void RecordFrame();
+    void RefuseExtraCopies();
 
     std::vector<Ref<AudioSource>> _sources;
     bool _hasLookedForSpeakers = false;

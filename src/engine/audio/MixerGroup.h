@@ -15,11 +15,15 @@ public:
     /// In decibels.
     float Volume() const { return _volume; }
     void SetVolume(float decibels) { _volume = decibels; }
-    /// The same as a factor, which is 0 at kSilent.
+    /// A step back in decibels, under the volume, that lets another group be heard over this one.
+    float Ducking() const { return _ducking; }
+    void SetDucking(float decibels) { _ducking = decibels; }
+    /// Volume and ducking as a factor, which is 0 at kSilent.
     float Gain() const;
 
 private:
     float _volume = kNormal;
+    float _ducking = 0;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void FullScreenCountDown::HideItems() {
 
 void FullScreenCountDown::StartCountDown() {
     if (std::exchange(_counting, true)) return;
-    AudioManager::Get()->StopNarrations();
+    AudioManager::Get()->FadeOutNarration();
     _clickCatcher->SetActive(false);
     GetObject().SetActive(true);
     _sequence.Restart(*this, Count());

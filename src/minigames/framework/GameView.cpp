@@ -59,7 +59,7 @@ Routine GameView::StartAnimationCoroutine(Completion onCompleteCallback) {
     if (_music) {
         audio->PlayMusic(_music);
     } else {
-        audio->StopMusic();
+        audio->StopMusic(true);
     }
     if (!SceneControl::Instance()->IsRetryGame()) audio->PlayNarration(_audioNarrationClip);
 

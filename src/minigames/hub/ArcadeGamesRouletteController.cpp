@@ -43,7 +43,7 @@ void ArcadeGamesRouletteController::Show(const Entity& owner, std::function<void
 
 Routine ArcadeGamesRouletteController::ShowAndPlay() {
     co_await tween::Scale(*this, *_rouletteTransform, 1, kGrowSeconds).Ease(Ease::OutBack);
-    AudioManager::Get()->StopMusic();
+    AudioManager::Get()->StopMusic(true);
     wick::Shuffle(_gameSOs);
 
     Ref<GameSO> shown = _gameSOs.at(0);

@@ -42,7 +42,9 @@ void ArcadeGamesScreenController::Describe(Schema<ArcadeGamesScreenController>& 
 void ArcadeGamesScreenController::OnCreate() {
     Camera::Main()->FitToScreen();
     _roulette->GetObject().SetActive(false);
-    AudioManager::Get()->StopEverything();
+    // The tune of the place the player comes from crosses into this one.
+    AudioManager::Get()->StopNarrations();
+    AudioManager::Get()->StopAllSfx();
     AudioManager::Get()->PlayMusic(_music);
 }
 
@@ -79,7 +81,6 @@ void ArcadeGamesScreenController::OnClickRouletteButton() {
 
 void ArcadeGamesScreenController::LoadGame(Ref<GameSO> gameToLoad) {
     AudioManager::Get()->PlayNarration(wick::GetRandom(_startGameNarrations));
-    AudioManager::Get()->StopMusic();
     GameManager::gameData = gameToLoad;
     SceneControl::Instance()->LoadScreen(_gameScene, true, false, gameToLoad->MainCharacter());
 }

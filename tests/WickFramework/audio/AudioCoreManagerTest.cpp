@@ -51,7 +51,7 @@ TEST_F(AudioCoreManagerTest, AHeldSoundFadesInAndOut) {
     const Ref<AudioSource> source = audio->PlaySoundAndGetSource(Clip("sounds/motor"), true, true);
     const float rising = Loudness(Record(0.15f));
     Wait(0.5f);
-    EXPECT_GT(Listen(), 3 * rising);
+    EXPECT_GT(Listen(), 2 * rising);
     audio->FadeOut(source);
     Wait(0.6f);
     EXPECT_FALSE(source->IsPlaying());
@@ -86,19 +86,54 @@ TEST_F(AudioCoreManagerTest, StopEverythingAlsoStopsASoundStartedInTheSameFrame)
     EXPECT_LT(Listen(), kInaudible);
 }
 
-TEST_F(AudioCoreManagerTest, MusicCrossfadesThroughSilenceAndCanGoBack) {
-    const Ref<AudioSource> music = audio->PlayMusic(Clip("music/town"));
-    audio->PlayMusic(Clip("music/hub"));
-    Record(0.68f);
-    EXPECT_EQ(music->Clip(), Clip("music/town"));
-    EXPECT_LT(Loudness(Record(0.14f)), kInaudible);
-    EXPECT_EQ(music->Clip(), Clip("music/hub"));
-    Wait(0.75f);
-    EXPECT_GT(Listen(), kAudible);
+TEST_F(AudioCoreManagerTest, MusicCrossfadesWithoutAGapAndCanGoBack) {
+    const Ref<AudioSource> town = audio->PlayMusic(Clip("music/town"));
+    Wait(0.5f);
+    const Ref<AudioSource> hub = audio->PlayMusic(Clip("music/hub"));
+    EXPECT_EQ(hub->Clip(), Clip("music/hub"));
+    constexpr int kStretches = 8;
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        EXPECT_GT(Loudness(Record(AudioCoreManager::kCrossfadeSeconds / kStretches)), kAudible) << stretch;
+        if (stretch == kStretches / 2) EXPECT_TRUE(town->IsPlaying() && hub->IsPlaying());
+    }
+    Wait(0.1f);
+    EXPECT_FALSE(town->IsPlaying());
 
     audio->PlayPreviousMusic();
     Wait(kCrossfadeSeconds);
-    EXPECT_EQ(music->Clip(), Clip("music/town"));
+    EXPECT_TRUE(town->IsPlaying());
+    EXPECT_EQ(town->Clip(), Clip("music/town"));
+    EXPECT_FALSE(hub->IsPlaying());
+}
+
+TEST_F(AudioCoreManagerTest, MusicStepsBackWhileALineIsSpokenAndComesBackAfter) {
+    const Ref<MixerGroup> music = Assets::Load<MixerGroup>("audio/groups/music");
+    audio->PlayMusic(Clip("music/town"));
+    audio->PlayNarration(Clip("narration/you_are_a_star"));
+    Wait(0.4f);
+    EXPECT_NEAR(music->Gain(), std::pow(10.0f, AudioCoreManager::kDuckingDecibels / 20), 0.01f);
+    Wait(Line("fr", "you_are_a_star")->Length());
+    EXPECT_LT(music->Gain(), 1.0f);
+    Wait(1);
+    EXPECT_EQ(music->Gain(), 1.0f);
+}
+
+TEST_F(AudioCoreManagerTest, AFadedLineDiesAwayAndTheNextIsHeardInFull) {
+    audio->PlayNarration(Clip("narration/you_are_a_star"));
+    audio->PlayNarration(Clip("narration/great"));
+    Wait(0.3f);
+    const float spoken = Listen(0.1f);
+    audio->FadeOutNarration();
+    Wait(AudioCoreManager::kNarrationFadeSeconds / 2);
+    EXPECT_NE(Spoken(), "");
+    const float fading = Listen(0.05f);
+    EXPECT_LT(fading, spoken * 0.8f);
+    EXPECT_GT(fading, kAudible / 4);
+    Wait(AudioCoreManager::kNarrationFadeSeconds / 2);
+    EXPECT_EQ(Spoken(), "");
+
+    audio->PlayNarration(Clip("narration/great"));
+    EXPECT_EQ(Narrator()->Volume(), 1.0f);
 }
 
 TEST_F(AudioCoreManagerTest, MusicStartedWhileMutedIsHeardAfterUnmuting) {

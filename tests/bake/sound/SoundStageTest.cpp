@@ -37,19 +37,23 @@ TEST(SoundStage, ATuneLoopsAtItsWrittenLengthAndItsEndRingsIntoItsStart) {
     EXPECT_GT(LoudnessBetween(rung, 0, 0.05), LoudnessBetween(rung, 2.95, 3) - 6);
 
     EXPECT_EQ(MakeTune(head + "c z3 | z4 |", "t.abc").Frames(), 4u * kSampleRate) << "closing rests count";
-    EXPECT_GT(MakeTune(head + "%%bake once\nz3 c |", "t.abc").Seconds(), 2.2);
+    // Played once, it starts at its first note and rings on past its bar.
+    EXPECT_GT(MakeTune(head + "%%bake once\nz3 c |", "t.abc").Seconds(), 0.7);
 }
 
 TEST(SoundStage, EveryKindOfEffectIsEquallyLoudAndTheSameEachTime) {
-    for (const char* recipe : {"{abc: ceg, instrument: flute}", "{synth: 0.3 pinknoise, effects: gain -20}",
-                               "{sing: yaa 0.3 0 5, singers: 3}"}) {
+    // Under the level, so that no peak holds one back.
+    constexpr float kLevel = -6;
+    for (const char* recipe :
+         {"{abc: ceg, instrument: flute, level: -6}", "{synth: 0.3 pinknoise, effects: gain -20, level: -6}",
+          "{sing: yaa 0.3 0 5, singers: 3, level: -6}"}) {
         SCOPED_TRACE(recipe);
         const Recording effect = Effect(recipe);
-        EXPECT_NEAR(Loudness(effect), kEffectLoudness, 0.1);
+        EXPECT_NEAR(Loudness(effect), kEffectLoudness + kLevel, 0.1);
         EXPECT_TRUE(Encode(effect) == Encode(Effect(recipe)));
     }
-    EXPECT_NEAR(Loudness(Effect("{synth: 0.3 sine 440, level: -6}")), kEffectLoudness - 6, 0.1);
-    EXPECT_GT(Loudness(MakeNarration("-Hello", "en-us")), kEffectLoudness);
+    EXPECT_NEAR(Loudness(Effect("{synth: 0.3 sine 440, level: -12}")), kEffectLoudness - 12, 0.1);
+    EXPECT_NEAR(Loudness(MakeNarration("-Hello", {Synthesiser::kFormants, "en-us", 125})), kSpeechLoudness, 0.1);
 }
 
 TEST(SoundStage, ABadSoundIsRefusedAtItsLine) {

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/VorbisReader.h"
 #include "engine/storage/Files.h"
 #include "support/SoundTest.h"
@@ -16,7 +18,9 @@ protected:
 
     /// The loudness of the first half second of a steady sound.
     float LoudnessWith(const std::string& fields) {
-        const Ref<AudioSource> source = Playing("sounds/motor", fields);
+        // Quiet enough for the mixer's leveller to leave it alone.
+        const bool hasGroup = fields.find("group") != std::string::npos;
+        const Ref<AudioSource> source = Playing("sounds/motor", hasGroup ? fields : fields + ", group: {Volume: -20}");
         const float loudness = Loudness(Record(0.5f));
         source->Stop();
         Listen();
@@ -37,22 +41,68 @@ TEST_F(AudioSourceTest, VolumeAndGroupScaleTheMix) {
     const float full = LoudnessWith("volume: 1");
     ASSERT_GT(full, kAudible);
     EXPECT_NEAR(LoudnessWith("volume: 0.5") / full, 0.5f, 0.02f);
-    EXPECT_NEAR(LoudnessWith("group: {Volume: -20}") / full, 0.1f, 0.01f);
+    EXPECT_NEAR(LoudnessWith("group: {Volume: -40}") / full, 0.1f, 0.01f);
     EXPECT_LT(LoudnessWith("group: {Volume: -80}"), kInaudible);
 }
 
+TEST_F(AudioSourceTest, AMixTooLoudIsTurnedDownAndHeldUnderTheCeiling) {
+    std::vector<Ref<AudioSource>> sources;
+    for (const char* clip : {"music/town", "sounds/motor", "sounds/water", "sounds/sizzle"}) {
+        sources.push_back(Playing(clip, "loops: true"));
+    }
+    Wait(1);
+    const Mix mix = Record(2);
+    float peak = 0;
+    for (const float sample : mix.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, std::pow(10.0f, Limiter::kCeilingDecibels / 20) * 1.001f);
+    EXPECT_LT(Loudness(mix), std::pow(10.0f, (Limiter::kLevelDecibels + 2) / 20));
+}
+
 TEST_F(AudioSourceTest, StreamedMusicIsItsFileSampleForSampleAcrossTheLoop) {
-    const Ref<AudioClip> tune = Playing("music/victory", "loops: true")->Clip();
+    // Low enough for the limiter to leave it alone, so that only its look-ahead delays it.
+    constexpr float kGroupDecibels = -12;
+    const Ref<AudioClip> tune =
+        Playing("music/victory", Format("loops: true, group: {{Volume: {}}}", kGroupDecibels))->Clip();
     const std::vector<std::int16_t> file = VorbisReader(tune->Encoded()).Read(tune->Frames());
+    const float gain = std::pow(10.0f, (kGroupDecibels + Mix::kMasterDecibels) / 20) / 32768;
 
     const Mix mix = Record(tune->Length() + 1);
 
-    float worst = 0;
-    // The mixer eases a sound in.
-    for (std::size_t i = 2000; i < mix.samples.size(); ++i) {
-        worst = std::max(worst, std::abs(mix.samples[i] - static_cast<float>(file[i % file.size()]) / 32768));
+    const auto worstAfter = [&](std::size_t delay) {
+        float worst = 0;
+        // The mixer eases a sound in.
+        for (std::size_t i = 2000; i < mix.samples.size(); ++i) {
+            const std::size_t frame = (i / Mix::kChannels + file.size() / Mix::kChannels - delay) % (file.size() / 2);
+            worst = std::max(worst, std::abs(mix.samples[i] - gain * file[frame * Mix::kChannels + i % 2]));
+        }
+        return worst;
+    };
+    float best = 1;
+    for (std::size_t delay = 0; delay < 200; ++delay) best = std::min(best, worstAfter(delay));
+    EXPECT_LT(best, 0.005f);
+}
+
+TEST_F(AudioSourceTest, CopiesOfOneClipAreHeardOncePerFrameAndThreeAtMost) {
+    const Ref<AudioClip> pop = Clip("sounds/motor");
+    const Ref<AudioSource> single = Playing("sounds/motor");
+    const float once = Loudness(Record(0.2f));
+    single->Stop();
+    Listen();
+
+    const Ref<AudioSource> shared = Playing("sounds/tick");
+    shared->Stop();
+    for (int copy = 0; copy < 3; ++copy) shared->PlayOneShot(pop);
+    EXPECT_NEAR(Loudness(Record(0.2f)) / once, 1.0f, 0.05f);
+    shared->Stop();
+    Listen();
+
+    std::vector<Ref<AudioSource>> sources;
+    for (int copy = 0; copy < AudioSystem::kMostCopies + 2; ++copy) {
+        sources.push_back(Playing("sounds/motor"));
+        Step();
     }
-    EXPECT_LT(worst, 0.005f);
+    const auto heard = std::ranges::count_if(sources, [](const Ref<AudioSource>& each) { return each->IsPlaying(); });
+    EXPECT_EQ(heard, AudioSystem::kMostCopies);
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePlaceInSilence) {
@@ -69,7 +119,9 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceInSilence) {
 
 TEST_F(AudioSourceTest, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     const Vec3 listener = Spawn("{tag: MainCamera, Camera: {}}")->Position();
-    const Ref<AudioSource> source = Playing("sounds/motor", "loops: true, falloff: {nearest: 1, farthest: 11}");
+    // Quiet enough for the mixer's leveller to leave it alone.
+    const Ref<AudioSource> source =
+        Playing("sounds/motor", "loops: true, group: {Volume: -20}, falloff: {nearest: 1, farthest: 11}");
     const auto heardAt = [&](float x) {
         source->GetObject().SetPosition(listener + Vec3(x, 0, 0));
         Listen();

@@ -118,11 +118,9 @@ TuneOptions ReadOptions(const std::string& abc, const std::string& file) {
 
 Recording MakeEffect(const Node& recipe) {
     Recording effect = MixRecipe(recipe);
-    if (recipe.Find("loop")) {
-        FoldIntoLoop(effect, NumberWithin(recipe, "loop", 0, 0, kLongestSeconds));
-    } else {
-        TrimTail(effect);
-    }
+    const bool loops = recipe.Find("loop");
+    if (loops) FoldIntoLoop(effect, NumberWithin(recipe, "loop", 0, 0, kLongestSeconds));
+    Clean(effect, loops);
     Level(effect, kEffectLoudness, NumberOr(recipe, "level", 0));
     return effect;
 }
@@ -130,18 +128,15 @@ Recording MakeEffect(const Node& recipe) {
 Recording MakeTune(const std::string& abc, const std::string& file) {
     const TuneOptions options = ReadOptions(abc, file);
     auto [tune, writtenSeconds] = Perform(abc, file);
-    if (options.loops) {
-        FoldIntoLoop(tune, writtenSeconds);
-    } else {
-        TrimTail(tune);
-    }
+    if (options.loops) FoldIntoLoop(tune, writtenSeconds);
+    Clean(tune, options.loops);
     Level(tune, kMusicLoudness, options.level);
     return tune;
 }
 
-Recording MakeNarration(const std::string& text, std::string_view voice) {
+Recording MakeNarration(const std::string& text, const Voice& voice) {
     Recording speech = Speak(text, voice);
-    TrimTail(speech);
+    Clean(speech, false);
     Level(speech, kSpeechLoudness, 0);
     return speech;
 }

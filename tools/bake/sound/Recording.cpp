@@ -10,15 +10,19 @@ namespace bake::sound {
 namespace {
 
 constexpr float kSilence = 1e-4f;
-constexpr float kRumbleHertz = 25.0f;
+/// Below this a tablet's speaker only rattles.
+constexpr double kLowestHertz = 80;
+/// The sound starts where it first reaches this share of its peak, and keeps this long before that.
+constexpr float kLeadAmplitude = 0.01f;
+constexpr double kLeadKept = 0.005;
 constexpr double kLoudnessWindow = 0.05;
 /// Windows with less than this share of the loudest one's power are pauses.
 constexpr double kPausePower = 0.02;
 /// A tail ends where it stays under this share of the peak.
 constexpr float kTailAmplitude = 0.005f;
 constexpr double kTailFade = 0.01;
-/// Leaves room for the encoder's overshoot and for other sounds in the mix.
-constexpr float kPeakCeiling = -3.0f;
+/// Leaves room for the encoder's overshoot; the mixer's limiter holds what clips add up to.
+constexpr float kPeakCeiling = -1.5f;
 
 float Peak(const Recording& recording) {
     float peak = 0.0f;
@@ -67,27 +71,39 @@ void Amplify(Recording& recording, float decibels) {
     for (float& sample : recording.samples) sample *= factor;
 }
 
-void RemoveRumble(Recording& recording) {
-    const float follow = 2.0f * std::numbers::pi_v<float> * kRumbleHertz / static_cast<float>(recording.rate);
-    std::vector<float> rumbles(recording.channels);
-    for (size_t i = 0; i < recording.samples.size(); ++i) {
-        float& rumble = rumbles[i % recording.channels];
-        rumble += follow * (recording.samples[i] - rumble);
-        recording.samples[i] -= rumble;
+namespace {
+
+/// Two Butterworth sections, a steep cut under the lowest notes that a small speaker plays. A loop is filtered twice
+/// round, so that the filter has settled where the loop joins its start.
+void CutLows(Recording& recording, bool loops) {
+    const double w = 2 * std::numbers::pi * kLowestHertz / recording.rate, c = std::cos(w);
+    for (const double q : {0.5411961, 1.3065630}) {
+        const double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
+        const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+        for (int channel = 0; channel < recording.channels; ++channel) {
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (int round = loops ? 0 : 1; round < 2; ++round) {
+                for (size_t i = channel; i < recording.samples.size(); i += recording.channels) {
+                    const double x = recording.samples[i];
+                    const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+                    x2 = x1, x1 = x, y2 = y1, y1 = y;
+                    if (round == 1) recording.samples[i] = static_cast<float>(y);
+                }
+            }
+        }
     }
 }
 
-Recording ToMono(const Recording& recording) {
-    Recording mono{.samples = std::vector<float>(recording.Frames()), .rate = recording.rate};
-    for (size_t i = 0; i < recording.samples.size(); ++i)
-        mono.samples[i / recording.channels] += recording.samples[i] / static_cast<float>(recording.channels);
-    return mono;
-}
-
-void MixIn(Recording& mix, const Recording& layer, double at) {
-    const size_t start = mix.IndexAt(at);
-    mix.samples.resize(std::max(mix.samples.size(), start + layer.samples.size()));
-    for (size_t i = 0; i < layer.samples.size(); ++i) mix.samples[start + i] += layer.samples[i];
+/// Cuts the silence before the first sound down to a moment, and eases into it.
+void TrimLead(Recording& recording) {
+    std::vector<float>& samples = recording.samples;
+    const float threshold = Peak(recording) * kLeadAmplitude;
+    const auto onset = static_cast<size_t>(
+        std::ranges::find_if(samples, [&](float sample) { return std::abs(sample) >= threshold; }) - samples.begin());
+    const size_t kept = recording.IndexAt(kLeadKept);
+    const size_t start = onset > kept ? onset - onset % recording.channels - kept : 0;
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start));
+    for (size_t i = 0; i < std::min(kept, samples.size()); ++i) samples[i] *= static_cast<float>(i) / kept;
 }
 
 void TrimTail(Recording& recording) {
@@ -102,6 +118,29 @@ void TrimTail(Recording& recording) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
+}  // namespace
+
+Recording ToMono(const Recording& recording) {
+    Recording mono{.samples = std::vector<float>(recording.Frames()), .rate = recording.rate};
+    for (size_t i = 0; i < recording.samples.size(); ++i)
+        mono.samples[i / recording.channels] += recording.samples[i] / static_cast<float>(recording.channels);
+    return mono;
+}
+
+void MixIn(Recording& mix, const Recording& layer, double at) {
+    const size_t start = mix.IndexAt(at);
+    mix.samples.resize(std::max(mix.samples.size(), start + layer.samples.size()));
+    for (size_t i = 0; i < layer.samples.size(); ++i) mix.samples[start + i] += layer.samples[i];
+}
+
+void Clean(Recording& recording, bool loops) {
+    RefuseSilence(recording);
+    CutLows(recording, loops);
+    if (loops) return;
+    TrimLead(recording);
+    TrimTail(recording);
+}
+
 void FoldIntoLoop(Recording& recording, double seconds) {
     const size_t length = recording.IndexAt(seconds);
     if (length == 0) throw ContentError("The loop has no length.");
@@ -110,9 +149,11 @@ void FoldIntoLoop(Recording& recording, double seconds) {
 }
 
 void Level(Recording& recording, float loudness, float offset) {
-    const float wanted = loudness - Loudness(recording);
+    const float wanted = loudness + offset - Loudness(recording);
     const float allowed = kPeakCeiling - PeakDecibels(recording);
-    Amplify(recording, std::min(wanted, allowed) + offset);
+    // An author who asks for more than the standard is told when the peaks cannot give it.
+    if (offset > 0 && wanted > allowed) throw ContentError("The sound clips at that level. Lower its level.");
+    Amplify(recording, std::min(wanted, allowed));
     if (Peak(recording) >= 1.0f) throw ContentError("The sound clips. Lower its level.");
 }
 

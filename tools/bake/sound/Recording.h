@@ -19,10 +19,11 @@ struct Recording {
     size_t IndexAt(double seconds) const;
 };
 
-/// How loud each kind of clip is made, in decibels from full scale: music under effects, effects under speech.
-inline constexpr float kMusicLoudness = -26.0f;
-inline constexpr float kEffectLoudness = -20.0f;
-inline constexpr float kSpeechLoudness = -17.0f;
+/// How loud each kind of clip is made, in decibels from full scale: music well under effects, so that a touch is heard
+/// over it, and speech between the two: the mixer steps the music back while a line is spoken.
+inline constexpr float kMusicLoudness = -27.0f;
+inline constexpr float kEffectLoudness = -13.0f;
+inline constexpr float kSpeechLoudness = -19.0f;
 
 /// In decibels from full scale. Throws ContentError for silence.
 float PeakDecibels(const Recording& recording);
@@ -31,21 +32,21 @@ float PeakDecibels(const Recording& recording);
 float Loudness(const Recording& recording);
 
 void Amplify(Recording& recording, float decibels);
-/// Takes out rumble below hearing, and any constant offset: some sampled instruments carry one.
-void RemoveRumble(Recording& recording);
 Recording ToMono(const Recording& recording);
 
 /// Adds `layer`, which has the same rate and channels, from the time `at`, and lengthens `mix` as needed.
 void MixIn(Recording& mix, const Recording& layer, double at);
 
-/// Cuts the inaudible end off, so that the clip stops "playing" when it is last heard.
-void TrimTail(Recording& recording);
+/// Readies a clip for small speakers: takes out the lows that they cannot play and any constant offset, which some
+/// sampled instruments carry. A clip that does not loop then starts within a moment of its first sound and stops when
+/// it is last heard, fading at both ends so that neither clicks. Throws for silence.
+void Clean(Recording& recording, bool loops);
 
 /// Makes a gapless loop of exactly `seconds`: whatever rings on past the end is added to the start.
 void FoldIntoLoop(Recording& recording, double seconds);
 
-/// Brings the recording to `loudness`, or as near as its peaks allow, and then changes it by the author's `offset`
-/// in decibels. Throws when The sound is silent. or would clip.
+/// Brings the recording to `loudness` changed by the author's `offset` in decibels, or as near as its peaks allow.
+/// Throws when The sound is silent. or would clip.
 void Level(Recording& recording, float loudness, float offset);
 
 }  // namespace bake::sound

@@ -17,12 +17,25 @@ constexpr const char* kNarration = ".narration.yaml";
 
 struct Language {
     std::string_view code;
-    std::string_view voice;
+    /// The one that a speech recogniser understood best, or, where there is none to ask, the one that sounds best,
+    /// at about 125 words a minute.
+    Voice voice;
 };
 
+constexpr Voice Formants(std::string_view language, float wordsPerMinute) {
+    return {Synthesiser::kFormants, language, wordsPerMinute};
+}
+
 /// Content refers to a line by its recording in the first language.
-constexpr Language kLanguages[] = {{"en", "en-us"}, {"es", "es"},    {"la", "es-419"}, {"fr", "fr-fr"}, {"de", "de"},
-                                   {"it", "it"},    {"pt", "pt-br"}, {"ru", "ru"},     {"ca", "ca"}};
+constexpr Language kLanguages[] = {{"en", {Synthesiser::kModelled, "cmu_us_slt_arctic_hts", 0.65f}},
+                                   {"es", Formants("es", 128)},
+                                   {"la", Formants("es-419", 142)},
+                                   {"fr", Formants("fr", 112)},
+                                   {"de", Formants("de", 125)},
+                                   {"it", Formants("it", 135)},
+                                   {"pt", Formants("pt-br", 136)},
+                                   {"ru", Formants("ru", 136)},
+                                   {"ca", Formants("ca", 128)}};
 
 std::string PathBeside(const std::string& file, const std::string& name) {
     return (fs::path(file).parent_path() / name).generic_string();
@@ -122,12 +135,14 @@ private:
     void AddTranslation(const Node& line, Language language, const std::string& alsoAt) {
         const std::string path = fmt::format("Narrations/{}/{}", language.code, line.Key());
         const std::string text = line[language.code].AsText();
-        Add(path, line[language.code].Where(), Digest().Add(text).Add(alsoAt), [=](Output& output) {
-            Node clip = Store(output, path, MakeNarration(text, language.voice));
-            if (!alsoAt.empty()) output.Emit(alsoAt, clip);
-            clip.Set("resource", path);
-            output.Emit(path, std::move(clip));
-        });
+        Add(path, line[language.code].Where(),
+            Digest().Add(text).Add(alsoAt).Add(fmt::format("{} {}", language.voice.name, language.voice.pace)),
+            [=](Output& output) {
+                Node clip = Store(output, path, MakeNarration(text, language.voice));
+                if (!alsoAt.empty()) output.Emit(alsoAt, clip);
+                clip.Set("resource", path);
+                output.Emit(path, std::move(clip));
+            });
     }
 
     void Add(const std::string& path, Source where, Digest inputs, std::function<void(Output&)> run) {

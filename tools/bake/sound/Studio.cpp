@@ -18,13 +18,11 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr float kEffectHeadroom = 12.0f;
 constexpr float kFullScale = 32767.0f;
 
+/// A woman's voice.
 constexpr std::string_view kNarrator = "f4";
-constexpr const char* kWordsPerMinute = "135";
 constexpr const char* kNarratorPitch = "62";
 constexpr const char* kNarratorAmplitude = "50";
-constexpr int kSpeechRate = 22050;
-constexpr size_t kWavHeaderSize = 44;
-/// How much of each sample of speech lingers in the next, which takes the buzz off the voice.
+/// How much of each sample of formant speech lingers in the next, which takes the buzz off the voice.
 constexpr float kSpeechSoftness = 0.3f;
 
 template <class Sample>
@@ -64,6 +62,26 @@ Recording RunSox(const Scratch& scratch, const std::string& input, const std::st
     return {FromBytes<float>(scratch.Read("out.f32"))};
 }
 
+std::uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+    if (at + size > bytes.size()) throw ContentError("The speech synthesiser wrote a broken file.");
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+/// A mono 16-bit WAV file, whatever chunks come before its samples.
+Recording ReadWave(std::string_view bytes) {
+    Recording recording{.rate = static_cast<int>(LittleEndian(bytes, 24, 4))};
+    size_t at = 12;
+    while (bytes.substr(at, 4) != "data") at += 8 + LittleEndian(bytes, at + 4, 4);
+    const size_t end = std::min<size_t>(bytes.size(), at + 8 + LittleEndian(bytes, at + 4, 4));
+    for (const int16_t sample : FromBytes<int16_t>(bytes.substr(at + 8, end - at - 8))) {
+        recording.samples.push_back(sample / kFullScale);
+    }
+    return recording;
+}
+
 }  // namespace
 
 Performance Perform(const std::string& abc, const std::string& file) {
@@ -93,7 +111,6 @@ Performance Perform(const std::string& abc, const std::string& file) {
                  kSoundFont,
                  "tune.mid"});
     Recording recording{.samples = FromBytes<float>(scratch.Read("tune.f32")), .channels = 2};
-    RemoveRumble(recording);
     return {std::move(recording), WrittenSeconds(scratch.Read("tune.mid"))};
 }
 
@@ -109,17 +126,23 @@ Recording ApplyEffects(Recording recording, const std::string& effects) {
     return RunSox(scratch, "in.f32", effects);
 }
 
-Recording Speak(const std::string& text, std::string_view voice) {
+Recording Speak(const std::string& text, const Voice& voice) {
     const Scratch scratch;
     scratch.Write("line.txt", text);
-    scratch.Run({"espeak-ng", "-b", "1", "-v", fmt::format("{}+{}", voice, kNarrator), "-s", kWordsPerMinute, "-p",
-                 kNarratorPitch, "-a", kNarratorAmplitude, "-f", "line.txt", "-w", "line.wav"});
-
-    Recording speech{.rate = kSpeechRate};
-    float softened = 0.0f;
-    for (const int16_t sample : FromBytes<int16_t>(scratch.Read("line.wav").erase(0, kWavHeaderSize))) {
-        softened = std::lerp(sample / kFullScale, softened, kSpeechSoftness);
-        speech.samples.push_back(softened);
+    if (voice.synthesiser == Synthesiser::kFormants) {
+        scratch.Run({"espeak-ng", "-b", "1", "-v", fmt::format("{}+{}", voice.name, kNarrator), "-s",
+                     fmt::format("{:.0f}", voice.pace), "-p", kNarratorPitch, "-a", kNarratorAmplitude, "-f",
+                     "line.txt", "-w", "line.wav"});
+    } else {
+        // The voice's own choice of settings, and then a slower pace.
+        scratch.Run({"text2wave", "-eval", fmt::format("(voice_{})", voice.name), "-eval",
+                     fmt::format("(set! hts_engine_params (cons '(\"-r\" {}) hts_engine_params))", voice.pace), "-o",
+                     "line.wav", "line.txt"});
+    }
+    Recording speech = ReadWave(scratch.Read("line.wav"));
+    if (voice.synthesiser == Synthesiser::kFormants) {
+        float softened = 0.0f;
+        for (float& sample : speech.samples) sample = softened = std::lerp(sample, softened, kSpeechSoftness);
     }
     return speech;
 }

@@ -24,8 +24,22 @@ Recording Synthesize(const std::string& arguments);
 /// Runs a chain of SoX effects over a mono recording, at a level that leaves them room. No effects change nothing.
 Recording ApplyEffects(Recording recording, const std::string& effects);
 
-/// `voice` is one of eSpeak NG's languages.
-Recording Speak(const std::string& text, std::string_view voice);
+enum class Synthesiser {
+    /// eSpeak NG, which speaks every language clearly but with a buzz.
+    kFormants,
+    /// A statistical voice for Festival, which sounds nearer a person's.
+    kModelled,
+};
+
+struct Voice {
+    Synthesiser synthesiser;
+    /// A language of eSpeak NG, or the name of a Festival voice.
+    std::string_view name;
+    /// Words a minute for eSpeak NG; a factor on the speed for Festival, under 1 for slower.
+    float pace;
+};
+
+Recording Speak(const std::string& text, const Voice& voice);
 
 /// The bytes of an Ogg Vorbis file.
 std::string Encode(const Recording& recording);
