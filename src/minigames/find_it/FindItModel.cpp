@@ -40,9 +40,7 @@ void FindItModel::Describe(Schema<FindItModel>& schema) {
 }
 
 FindItModel::FindItModel(std::vector<Ref<FindItCardSO>> cardResources, int maxReferences)
-    : _maxReferences(maxReferences), _cardResourcesSO(std::move(cardResources)) {
-    OnGameInitialize();
-}
+    : _maxReferences(maxReferences), _cardResourcesSO(std::move(cardResources)) {}
 
 void FindItModel::OnGameInitialize() {
     GenerateCards();
