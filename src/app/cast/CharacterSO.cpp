@@ -14,6 +14,7 @@ void CharacterSO::Describe(engine::Schema<CharacterSO>& schema) {
         .Required("portrait", &CharacterSO::portrait)
         .Required("silouetteSprite", &CharacterSO::silouetteSprite)
         .Field("colorRepresentation", &CharacterSO::colorRepresentation)
+        .Field("backdropColor", &CharacterSO::backdropColor)
         .Required("skeletonAsset", &CharacterSO::skeletonAsset)
         .Field("games", &CharacterSO::games)
         .Field("expressionsSO", &CharacterSO::expressionsSO);

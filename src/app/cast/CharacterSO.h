@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::Sprite> portrait;
     engine::Ref<engine::Sprite> silouetteSprite;  ///< White, and tiles without a seam.
     engine::Color colorRepresentation;
+    engine::Color backdropColor;  ///< A pastel that sets the character off, so that it never stands on its own colour.
     engine::Ref<engine::Rig> skeletonAsset;
     std::vector<engine::AssetLink<GameSO>> games;
     engine::AssetLink<CharacterMenuSO> expressionsSO;

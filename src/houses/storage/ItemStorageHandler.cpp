@@ -22,6 +22,14 @@ namespace {
 /// An item held this little below a surface still hops onto it.
 constexpr float kHopHeight = 0.5f;
 constexpr float kEdgeTolerance = 1e-4f;
+/// How far past both ends of a line, together, a prop may stick out.
+constexpr float kSurfaceLip = 0.4f;
+/// The most of its neighbour's width, or of its own, that a prop may stand across.
+constexpr float kNeighbourShare = 0.5f;
+
+float Overlap(float a, float aWidth, float b, float bWidth) {
+    return std::max(0.0f, std::min(a + aWidth / 2, b + bWidth / 2) - std::max(a - aWidth / 2, b - bWidth / 2));
+}
 
 }  // namespace
 
@@ -84,7 +92,19 @@ bool ItemStorageHandler::DoesItemFitOnSurface(Vec3 itemPosition, float itemWidth
                                               const Surface& surface) const {
     const SurfaceGroup* group = GroupOf(&surface);
     const bool hasHeadroom = (group && group->IsOpenSurface) || itemHeight <= surface.height;
-    return hasHeadroom && surface.Supports(GetObject().Position().x, itemPosition.x, itemWidth);
+    return hasHeadroom && itemWidth <= surface.width + kSurfaceLip &&
+           surface.Supports(GetObject().Position().x, itemPosition.x, itemWidth) &&
+           HasRoomBeside(itemPosition.x, itemWidth, surface);
+}
+
+bool ItemStorageHandler::HasRoomBeside(float x, float width, const Surface& surface) const {
+    return std::ranges::none_of(_storedItems, [&](const Ref<ItemView>& other) {
+        const ItemDropHandler* handler = other ? other->GetItemDropHandler().Get() : nullptr;
+        if (!handler || handler->CurrentSurface() != &surface || !handler->BoundsCollider()) return false;
+        const float otherWidth = handler->BoundsCollider()->Bounds().Width();
+        return Overlap(x, width, other->GetObject().Position().x, otherWidth) >
+               kNeighbourShare * std::min(width, otherWidth);
+    });
 }
 
 void ItemStorageHandler::AddItemView(Ref<ItemView> item, bool triggerEvent) {

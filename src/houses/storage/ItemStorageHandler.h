@@ -47,6 +47,8 @@ public:
     const Surface* GetClosestSurfaceBelow(engine::Vec3 position, bool byPassClosedSurfaces) const;
     /// Those that are not well above the position, nearest first.
     std::vector<const Surface*> GetAllSurfacesBelow(engine::Vec3 position, bool byPassClosedSurfaces) const;
+    /// Whether the line holds something that wide and tall let go there: its middle over the line, no wider than the
+    /// line and a lip on either side, and not sitting across much of what already stands on the line.
     bool DoesItemFitOnSurface(engine::Vec3 itemPosition, float itemWidth, float itemHeight,
                               const Surface& surface) const;
 
@@ -102,6 +104,7 @@ private:
 
     std::vector<const Surface*> SurfacesByDistance(float y, bool byPassClosedSurfaces) const;
     const SurfaceGroup* GroupOf(const Surface* surface) const;
+    bool HasRoomBeside(float x, float width, const Surface& surface) const;
     SurfaceGroup* GroupAt(int index);
     void SetGroupOpen(int index, bool open);
     void ShowContents(const SurfaceGroup& group, bool show);

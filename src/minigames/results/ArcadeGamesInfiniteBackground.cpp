@@ -46,10 +46,13 @@ void ArcadeGamesInfiniteBackground::Recycle(Object& tile, const Object& other) c
     tile.SetLocalPosition(other.LocalPosition() + Vec3(0, _backgroundHeight, 0));
 }
 
-Routine ArcadeGamesInfiniteBackground::AnimationIn(Color color, Ref<Sprite> characterIcons, Vec2 fromPosition) {
+Routine ArcadeGamesInfiniteBackground::AnimationIn(Color color, Ref<Sprite> characterIcons, Vec2 fromPosition,
+                                                   std::optional<Color> patternColor) {
     _colorBackground->SetTint(color);
-    _background1->SetSprite(characterIcons);
-    _background2->SetSprite(characterIcons);
+    for (SpriteRenderer* tile : {_background1.Get(), _background2.Get()}) {
+        tile->SetSprite(characterIcons);
+        if (patternColor) tile->SetTint(*patternColor);
+    }
 
     Object& mask = _mask->GetObject();
     tween::KillAll(mask);

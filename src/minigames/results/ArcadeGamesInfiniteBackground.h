@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,9 +17,10 @@ class ArcadeGamesInfiniteBackground : public engine::Component {
 public:
     static void Describe(engine::Schema<ArcadeGamesInfiniteBackground>& schema);
 
-    /// Takes on a look, and spreads over the screen from a point of the world.
+    /// Takes on a look, and spreads over the screen from a point of the world. The pattern takes its own colour, if
+    /// given one.
     engine::Routine AnimationIn(engine::Color color, engine::Ref<engine::Sprite> characterIcons,
-                                engine::Vec2 fromPosition);
+                                engine::Vec2 fromPosition, std::optional<engine::Color> patternColor = {});
 
 protected:
     void OnStart() override;

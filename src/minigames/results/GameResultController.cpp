@@ -18,6 +18,8 @@ ENGINE_REGISTER(GameResultController);
 namespace {
 constexpr float kVictoryPause = 1;
 constexpr float kDefeatPause = 2;
+/// White over the pastel: a pattern in a lighter tone of the backdrop.
+constexpr Color kPattern = Color::Hex(0xFFFFFF, 0.6f);
 }  // namespace
 
 void GameResultController::Describe(Schema<GameResultController>& schema) {
@@ -46,7 +48,8 @@ void GameResultController::Initialize(const GameModel& model) {
 
 void GameResultController::Present(const CharacterSO& character) {
     _background->GetObject().SetActive(true);
-    StartRoutine(_background->AnimationIn(character.colorRepresentation, character.silouetteSprite, Vec2(0)));
+    // The character stands on a pastel that sets it off, never on its own colour.
+    StartRoutine(_background->AnimationIn(character.backdropColor, character.silouetteSprite, Vec2(0), kPattern));
     _character->SetRig(character.skeletonAsset);
     if (character.tag == Characters::MIMSY) _character->SetSkin("Full");
 }
