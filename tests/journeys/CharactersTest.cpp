@@ -412,6 +412,41 @@ TEST_F(CharactersTest, ATapOnTheFrontOfTheBathOverItsBatherIsForTheBath) {
     EXPECT_EQ(SeatOf(hopsy), bath);
 }
 
+TEST_F(CharactersTest, LetGoOverTheFrontOfFurnitureACharacterStandsInFrontAndTakesThePress) {
+    EnterHouse();
+    const Character hopsy = MoveIn(HOPSY, {-5, -3});
+    int hopsyPresses = 0;
+    int furniturePresses = 0;
+    hopsy->InputHandler()->OnPress.Subscribe(*hopsy, [&] { ++hopsyPresses; });
+    // Out in the room, with the feet let go above its base, and the body over its front.
+    for (const char* id : {"counter", "sink_counter", "drawer_counter", "fridge", "oven_meadow", "wardrobe"}) {
+        SCOPED_TRACE(id);
+        const Item furniture = Place(id, {0.5f, -2.8f});
+        const Vec2 base = PlaceOf(furniture);
+        Carry(*hopsy, base + Vec2(0, 0.4f));
+        WaitForLanding(hopsy);
+        ASSERT_FALSE(SeatOf(hopsy));
+        EXPECT_LT(PlaceOf(hopsy).y, base.y) << "it stands behind";
+        EXPECT_GT(PlaceOf(hopsy).y, base.y - 0.2f) << "it went further than in front";
+
+        hopsyPresses = furniturePresses = 0;
+        furniture->InputHandler()->OnPress.Subscribe(*furniture, [&] { ++furniturePresses; });
+        Tap(drive::WorldToPixel(hopsy->DropHandler()->ItemBounds().Center()));
+        Step();
+        EXPECT_EQ(hopsyPresses, 1);
+        EXPECT_EQ(furniturePresses, 0);
+        Carry(*hopsy, {-5, -3});
+        furniture->GetObject().Destroy();
+        Step();
+    }
+    // With the body above a low table, the feet hidden behind it, it stays behind.
+    const Item table = Place("dining_table", {0.5f, -2.8f});
+    const float top = table->DropHandler()->ItemBounds().max.y;
+    Carry(*hopsy, {0.5f, top - 0.3f});
+    WaitForLanding(hopsy);
+    EXPECT_GT(PlaceOf(hopsy).y, PlaceOf(table).y);
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
