@@ -8,6 +8,7 @@
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
 #include "items/cooking/Cook.h"
 #include "support/CharacterTest.h"
@@ -134,6 +135,30 @@ TEST_F(CookingTest, WhatTheToasterOnTheCounterRefusesComesBackInView) {
     ASSERT_TRUE(ContainerOf(TheItem("apple")));
     EXPECT_EQ(ContainerOf(TheItem("apple"))->ItemModelData()->ID, tableID);
     EXPECT_TRUE(isInView(TheItem("milkshake")));
+}
+
+TEST_F(CookingTest, ADishPutOverTheToasterOnTheCounterStaysInFrontOfIt) {
+    EnterHouse("03.0 User House");
+    appliance = TheItem("toaster");
+    Feed(*TheItem("bread"));
+    ASSERT_TRUE(AwaitDish("toast"));
+    Carry(*TheItem("toast"), {-1, -2.5f});
+    const auto expectToastInFront = [] {
+        const Item toast = TheItem("toast");
+        const Item toaster = TheItem("toaster");
+        ASSERT_EQ(ContainerOf(toast), ContainerOf(toaster));
+        EXPECT_LT(Distance(Vec2(toast->GetObject().Position()), Vec2(toaster->GetObject().Position())), 0.3f);
+        EXPECT_GT(toast->RenderingHandler()->SortingOrder(), toaster->RenderingHandler()->SortingOrder());
+    };
+
+    Feed(*TheItem("toast"));
+    expectToastInFront();
+    // Put down last, the toaster still stands behind it.
+    Carry(*appliance, {-1, -3.3f});
+    Carry(*appliance, Vec2(TheItem("toast")->GetObject().Position()) + Vec2(0, 0.05f));
+    expectToastInFront();
+    ComeBack();
+    expectToastInFront();
 }
 
 TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {

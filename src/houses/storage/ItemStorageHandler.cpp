@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/dropping/PropDropStrategy.h"
@@ -22,6 +23,21 @@ namespace {
 /// An item held this little below a surface still hops onto it.
 constexpr float kHopHeight = 0.5f;
 constexpr float kEdgeTolerance = 1e-4f;
+
+/// How tall it is drawn, with what stands on it.
+float DrawnHeight(const ItemView& item) {
+    Rect drawn = Rect::FromCenter(item.GetObject().Position(), {});
+    for (const auto& renderer : item.GetComponentsInDescendants<Renderer>()) {
+        drawn = drawn.Including(renderer->Bounds());
+    }
+    return drawn.Height();
+}
+
+/// The lower stands in front, and at one height the shorter, so that nothing small put down where something big
+/// stands vanishes behind it, however the two came there.
+auto BackToFront(const Ref<ItemView>& item) {
+    return std::pair(item->GetObject().LocalPosition().y, DrawnHeight(*item));
+}
 
 }  // namespace
 
@@ -144,8 +160,7 @@ void ItemStorageHandler::RefreshStoredItems(bool resetValues) {
 void ItemStorageHandler::RefreshGroupVisibility() {
     if (_surfaceGroups.empty()) return Log::Error("This Storage Handler doesn't have any group created");
     std::erase_if(_storedItems, [](const Ref<ItemView>& item) { return !item; });
-    std::ranges::stable_sort(_storedItems, std::greater(),
-                             [](const Ref<ItemView>& item) { return item->GetObject().LocalPosition().y; });
+    std::ranges::stable_sort(_storedItems, std::greater(), BackToFront);
 
     for (int position = 0; const auto& item : _storedItems) {
         const auto handler = item->GetItemDropHandler();
