@@ -447,6 +447,34 @@ TEST_F(CharactersTest, LetGoOverTheFrontOfFurnitureACharacterStandsInFrontAndTak
     EXPECT_GT(PlaceOf(hopsy).y, PlaceOf(table).y);
 }
 
+TEST_F(CharactersTest, WhatIsLetGoOverTheFrontOfTheBathIsInItOrInFrontOfIt) {
+    EnterHouse();
+    const Item bath = Place("bath", {1, -2});
+    const auto isInFront = [&](const auto& view) { return PlaceOf(view).y < PlaceOf(bath).y; };
+    const Character hopsy = MoveIn(HOPSY, {-5, -3});
+    for (const float y : {-2.6f, -2.3f}) {
+        Carry(*hopsy, {1, y});
+        WaitForLanding(hopsy);
+        EXPECT_TRUE(SeatOf(hopsy) == bath || isInFront(hopsy)) << y;
+        Carry(*hopsy, {-5, -3});
+    }
+    // Without and with a bather, whose hands are behind the front: from below its base up to its rim.
+    for (const bool bathed : {false, true}) {
+        if (bathed) Seat(hopsy, bath);
+        for (const char* id : {"apple", "duck", "sailboat", "teddy_bear"}) {
+            for (const float y : {-2.6f, -2.2f, -1.9f, -1.6f, -1.3f, -1.0f, -0.7f}) {
+                SCOPED_TRACE(testing::Message() << id << " at " << y << (bathed ? " with a bather" : ""));
+                const Item item = Place(id, {-1.5f, -3.3f});
+                Carry(*item, {1, y});
+                Wait(0.3f);
+                EXPECT_TRUE(ContainerOf(item) == bath || isInFront(item)) << PlaceOf(item).y;
+                item->GetObject().Destroy();
+                Step();
+            }
+        }
+    }
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
