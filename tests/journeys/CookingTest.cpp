@@ -54,11 +54,12 @@ protected:
     std::string Playing() const { return FindOwn<Skeleton>(appliance->GetObject())->CurrentName(); }
     bool IsDoorOpen() const { return appliance->GetComponent<ItemStorageHandler>()->SurfaceGroups().front().IsOpen; }
 
-    static auto CountSizzles() {
-        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "sizzle";
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
         });
     }
+    static auto CountSizzles() { return CountPlaying("sizzle"); }
 
     Item appliance;
 };
@@ -159,6 +160,18 @@ TEST_F(CookingTest, ADishPutOverTheToasterOnTheCounterStaysInFrontOfIt) {
     expectToastInFront();
     ComeBack();
     expectToastInFront();
+}
+
+TEST_F(CookingTest, ATapOnThePanRingsTheClinkKeyedInItsShakeOnceAtATime) {
+    SetUpKitchen("pan");
+    EXPECT_EQ(CountPlaying("clink"), 0);
+    TapAppliance({0, 0.2f});
+    Step(2);
+    EXPECT_EQ(Playing(), "tap");
+    EXPECT_EQ(CountPlaying("clink"), 1);
+    TapAppliance({0, 0.2f});
+    Step(2);
+    EXPECT_EQ(CountPlaying("clink"), 1) << "a cue never overlaps itself";
 }
 
 TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {
