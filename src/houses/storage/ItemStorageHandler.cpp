@@ -35,8 +35,13 @@ float DrawnHeight(const ItemView& item) {
 
 /// The lower stands in front, and at one height the shorter, so that nothing small put down where something big
 /// stands vanishes behind it, however the two came there.
-auto BackToFront(const Ref<ItemView>& item) {
-    return std::pair(item->GetObject().LocalPosition().y, DrawnHeight(*item));
+void SortBackToFront(std::vector<Ref<ItemView>>& items) {
+    std::vector<std::pair<std::pair<float, float>, Ref<ItemView>>> keyed;
+    keyed.reserve(items.size());
+    for (auto& item : items)
+        keyed.emplace_back(std::pair(item->GetObject().LocalPosition().y, DrawnHeight(*item)), item);
+    std::ranges::stable_sort(keyed, std::greater(), [](const auto& each) { return each.first; });
+    std::ranges::transform(keyed, items.begin(), [](const auto& each) { return each.second; });
 }
 
 }  // namespace
@@ -160,7 +165,7 @@ void ItemStorageHandler::RefreshStoredItems(bool resetValues) {
 void ItemStorageHandler::RefreshGroupVisibility() {
     if (_surfaceGroups.empty()) return Log::Error("This Storage Handler doesn't have any group created");
     std::erase_if(_storedItems, [](const Ref<ItemView>& item) { return !item; });
-    std::ranges::stable_sort(_storedItems, std::greater(), BackToFront);
+    SortBackToFront(_storedItems);
 
     for (int position = 0; const auto& item : _storedItems) {
         const auto handler = item->GetItemDropHandler();
