@@ -60,6 +60,12 @@ bool HasStood(const InteractiveView& view) {
     return !item || !item->PersistencyDisabled();
 }
 
+/// Furniture keeps to footprints of its own, and may well stand behind another piece.
+bool IsFurniture(const InteractiveView& view) {
+    const auto item = dynamic_cast<const ItemView*>(&view);
+    return item && !item->IsProp();
+}
+
 bool IsZoneOrFootprint(const Ref<Collider>& collider) {
     if (collider->GetComponent<PlacementZone>()) return true;
     const auto item = collider->GetComponent<ItemDropHandler>();
@@ -92,6 +98,8 @@ bool DefaultDropStrategy::FindPossiblePlacements(Hits hits) {
     if (!hit || !_handler.IsValidZone(*hit->collider->GetComponent<PlacementZone>())) return false;
     if (IsFootprintTaken(hit->point)) return false;
     AcceptSpotUnder(Body().Position(), hit->point.y);
+    if (IsFurniture(*_handler.View())) return true;
+    // Props and characters stand on the floor among the furniture.
     if (_handler.View()->GetPlacementType() == ItemPlacementZoneType::Floor) StepInFrontOfFurniture();
     return true;
 }
