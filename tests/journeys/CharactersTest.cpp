@@ -412,6 +412,69 @@ TEST_F(CharactersTest, ATapOnTheFrontOfTheBathOverItsBatherIsForTheBath) {
     EXPECT_EQ(SeatOf(hopsy), bath);
 }
 
+TEST_F(CharactersTest, LetGoOverTheFrontOfFurnitureACharacterStandsInFrontAndTakesThePress) {
+    EnterHouse();
+    const Character hopsy = MoveIn(HOPSY, {-5, -3});
+    int hopsyPresses = 0;
+    int furniturePresses = 0;
+    hopsy->InputHandler()->OnPress.Subscribe(*hopsy, [&] { ++hopsyPresses; });
+    // Out in the room, with the feet let go above its base, and the body over its front.
+    for (const char* id : {"counter", "sink_counter", "drawer_counter", "fridge", "oven_meadow", "wardrobe"}) {
+        SCOPED_TRACE(id);
+        const Item furniture = Place(id, {0.5f, -2.8f});
+        const Vec2 base = PlaceOf(furniture);
+        Carry(*hopsy, base + Vec2(0, 0.4f));
+        WaitForLanding(hopsy);
+        ASSERT_FALSE(SeatOf(hopsy));
+        EXPECT_LT(PlaceOf(hopsy).y, base.y) << "it stands behind";
+        EXPECT_GT(PlaceOf(hopsy).y, base.y - 0.2f) << "it went further than in front";
+
+        hopsyPresses = furniturePresses = 0;
+        furniture->InputHandler()->OnPress.Subscribe(*furniture, [&] { ++furniturePresses; });
+        Tap(drive::WorldToPixel(hopsy->DropHandler()->ItemBounds().Center()));
+        Step();
+        EXPECT_EQ(hopsyPresses, 1);
+        EXPECT_EQ(furniturePresses, 0);
+        Carry(*hopsy, {-5, -3});
+        furniture->GetObject().Destroy();
+        Step();
+    }
+    // With the body above a low table, the feet hidden behind it, it stays behind.
+    const Item table = Place("dining_table", {0.5f, -2.8f});
+    const float top = table->DropHandler()->ItemBounds().max.y;
+    Carry(*hopsy, {0.5f, top - 0.3f});
+    WaitForLanding(hopsy);
+    EXPECT_GT(PlaceOf(hopsy).y, PlaceOf(table).y);
+}
+
+TEST_F(CharactersTest, WhatIsLetGoOverTheFrontOfTheBathIsInItOrInFrontOfIt) {
+    EnterHouse();
+    const Item bath = Place("bath", {1, -2});
+    const auto isInFront = [&](const auto& view) { return PlaceOf(view).y < PlaceOf(bath).y; };
+    const Character hopsy = MoveIn(HOPSY, {-5, -3});
+    for (const float y : {-2.6f, -2.3f}) {
+        Carry(*hopsy, {1, y});
+        WaitForLanding(hopsy);
+        EXPECT_TRUE(SeatOf(hopsy) == bath || isInFront(hopsy)) << y;
+        Carry(*hopsy, {-5, -3});
+    }
+    // Without and with a bather, whose hands are behind the front: from below its base up to its rim.
+    for (const bool bathed : {false, true}) {
+        if (bathed) Seat(hopsy, bath);
+        for (const char* id : {"apple", "duck", "sailboat", "teddy_bear"}) {
+            for (const float y : {-2.6f, -2.2f, -1.9f, -1.6f, -1.3f, -1.0f, -0.7f}) {
+                SCOPED_TRACE(testing::Message() << id << " at " << y << (bathed ? " with a bather" : ""));
+                const Item item = Place(id, {-1.5f, -3.3f});
+                Carry(*item, {1, y});
+                Wait(0.3f);
+                EXPECT_TRUE(ContainerOf(item) == bath || isInFront(item)) << PlaceOf(item).y;
+                item->GetObject().Destroy();
+                Step();
+            }
+        }
+    }
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});

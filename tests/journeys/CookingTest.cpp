@@ -8,6 +8,7 @@
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
 #include "items/cooking/Cook.h"
 #include "support/CharacterTest.h"
@@ -53,11 +54,12 @@ protected:
     std::string Playing() const { return FindOwn<Skeleton>(appliance->GetObject())->CurrentName(); }
     bool IsDoorOpen() const { return appliance->GetComponent<ItemStorageHandler>()->SurfaceGroups().front().IsOpen; }
 
-    static auto CountSizzles() {
-        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "sizzle";
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
         });
     }
+    static auto CountSizzles() { return CountPlaying("sizzle"); }
 
     Item appliance;
 };
@@ -134,6 +136,42 @@ TEST_F(CookingTest, WhatTheToasterOnTheCounterRefusesComesBackInView) {
     ASSERT_TRUE(ContainerOf(TheItem("apple")));
     EXPECT_EQ(ContainerOf(TheItem("apple"))->ItemModelData()->ID, tableID);
     EXPECT_TRUE(isInView(TheItem("milkshake")));
+}
+
+TEST_F(CookingTest, ADishPutOverTheToasterOnTheCounterStaysInFrontOfIt) {
+    EnterHouse("03.0 User House");
+    appliance = TheItem("toaster");
+    Feed(*TheItem("bread"));
+    ASSERT_TRUE(AwaitDish("toast"));
+    Carry(*TheItem("toast"), {-1, -2.5f});
+    const auto expectToastInFront = [] {
+        const Item toast = TheItem("toast");
+        const Item toaster = TheItem("toaster");
+        ASSERT_EQ(ContainerOf(toast), ContainerOf(toaster));
+        EXPECT_LT(Distance(Vec2(toast->GetObject().Position()), Vec2(toaster->GetObject().Position())), 0.3f);
+        EXPECT_GT(toast->RenderingHandler()->SortingOrder(), toaster->RenderingHandler()->SortingOrder());
+    };
+
+    Feed(*TheItem("toast"));
+    expectToastInFront();
+    // Put down last, the toaster still stands behind it.
+    Carry(*appliance, {-1, -3.3f});
+    Carry(*appliance, Vec2(TheItem("toast")->GetObject().Position()) + Vec2(0, 0.05f));
+    expectToastInFront();
+    ComeBack();
+    expectToastInFront();
+}
+
+TEST_F(CookingTest, ATapOnThePanRingsTheClinkKeyedInItsShakeOnceAtATime) {
+    SetUpKitchen("pan");
+    EXPECT_EQ(CountPlaying("clink"), 0);
+    TapAppliance({0, 0.2f});
+    Step(2);
+    EXPECT_EQ(Playing(), "tap");
+    EXPECT_EQ(CountPlaying("clink"), 1);
+    TapAppliance({0, 0.2f});
+    Step(2);
+    EXPECT_EQ(CountPlaying("clink"), 1) << "a cue never overlaps itself";
 }
 
 TEST_F(CookingTest, OneDropUsesAnIngredientOnce) {

@@ -1,12 +1,16 @@
 #include "characters/views/CharacterActionsListener.h"
 
+#include <algorithm>
+
 #include "characters/views/CharacterAnimationsHandler.h"
 #include "characters/views/CharacterView.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/views/ItemView.h"
+#include "houses/views/PressableBlocker.h"
 #include "houses/views/ViewRenderingHandler.h"
 
 namespace mimsy {
@@ -43,7 +47,9 @@ void CharacterActionsListener::ProcessCharacterActionEvent(const EventRef& actio
     const bool canTake = GetObject().IsActive() && !IsBeingDestroyed();
     if (const auto item = other.GetComponent<ItemView>(); item && action.AttachToBone) {
         if (!canTake || item->DropHandler()->IsTaken()) return;
-        if (!TryTake(action, *item)) return OnFailAction(*item);
+        if ((action.GenericBone != GenericBone::Head && IsHandOutOfSight()) || !TryTake(action, *item)) {
+            return OnFailAction(*item);
+        }
     }
     if (action.TriggerAnimation && !action.Animation.empty()) {
         _animationsHandler->SetAnimation(action.Animation, action.LoopAnimation, action.AnimationTrack);
@@ -56,6 +62,15 @@ bool CharacterActionsListener::TryTake(const CharacterActionEvent& action, ItemV
     item.RenderingHandler()->SetAsSubChildrenView();
     if (action.GenericBone != GenericBone::None) return _selfView->TryAttachItem(action.GenericBone, item);
     return action.SpecificBone.empty() || _selfView->TryAttachItem(action.SpecificBone, item);
+}
+
+bool CharacterActionsListener::IsHandOutOfSight() const {
+    const Ref<Object> seat = GetObject().Parent();
+    const Ref<Object> hand = _selfView->HandSlot().Transform;
+    if (!seat || !hand) return false;
+    return std::ranges::any_of(physics::AtPoint(hand->Position()), [&](const Ref<Collider>& collider) {
+        return collider->GetComponent<PressableBlocker>() && collider->GetObject().IsWithin(*seat);
+    });
 }
 
 void CharacterActionsListener::SendSecondaryEvents(const CharacterActionEvent& action) const {

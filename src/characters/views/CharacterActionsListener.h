@@ -44,6 +44,9 @@ protected:
 private:
     void ProcessCharacterActionEvent(const EventRef& actionEvent, const engine::Object& other);
     bool TryTake(const CharacterActionEvent& action, ItemView& item);
+    /// Sitting low in a seat whose front is drawn over it, as in a bath, its hand is out of sight: what it took there
+    /// would vanish behind the front, and so goes where it would have gone without it.
+    bool IsHandOutOfSight() const;
     void SendSecondaryEvents(const CharacterActionEvent& action) const;
 
     engine::Ref<engine::Collider> _boundsCollider;

@@ -27,6 +27,8 @@ constexpr float kOverlapThreshold = 0.05f;
 constexpr float kSettleDepth = 0.1f;
 constexpr float kProbeSpacing = 0.3f;
 constexpr int kProbeCount = 39;
+/// How far in front of a piece of furniture's base a view steps, so that it sorts in front of it.
+constexpr float kInFrontMargin = 0.05f;
 
 bool IsZoneOf(ItemPlacementZoneType type, const Collider& collider) {
     const auto zone = collider.GetComponent<PlacementZone>();
@@ -56,6 +58,12 @@ bool IsFootprintOfLooseItem(const Ref<Collider>& collider) {
 bool HasStood(const InteractiveView& view) {
     const auto item = dynamic_cast<const ItemView*>(&view);
     return !item || !item->PersistencyDisabled();
+}
+
+/// Furniture keeps to footprints of its own, and may well stand behind another piece.
+bool IsFurniture(const InteractiveView& view) {
+    const auto item = dynamic_cast<const ItemView*>(&view);
+    return item && !item->IsProp();
 }
 
 bool IsZoneOrFootprint(const Ref<Collider>& collider) {
@@ -90,7 +98,26 @@ bool DefaultDropStrategy::FindPossiblePlacements(Hits hits) {
     if (!hit || !_handler.IsValidZone(*hit->collider->GetComponent<PlacementZone>())) return false;
     if (IsFootprintTaken(hit->point)) return false;
     AcceptSpotUnder(Body().Position(), hit->point.y);
+    if (IsFurniture(*_handler.View())) return true;
+    // Props and characters stand on the floor among the furniture.
+    if (_handler.View()->GetPlacementType() == ItemPlacementZoneType::Floor) StepInFrontOfFurniture();
     return true;
+}
+
+void DefaultDropStrategy::StepInFrontOfFurniture() const {
+    Vec3 spot = *_handler.LastValidatedPlacement();
+    const Vec2 middle = _handler.ItemBounds().Center() + Vec2(spot - Body().Position());
+    // Only its picture counts: the middle of the body over it means that most of the body covers its front.
+    for (const auto& picture : physics::AtPoint(middle)) {
+        const auto furniture = picture->GetComponent<ItemView>();
+        if (!picture.As<PolygonCollider>() || !furniture || furniture->IsProp() ||
+            furniture->SortingLayer() != SortingLayer::ItemOrCharacter ||
+            furniture->GetPlacementType() != ItemPlacementZoneType::Floor || furniture->GetObject().IsWithin(Body())) {
+            continue;
+        }
+        spot.y = std::min(spot.y, furniture->GetObject().Position().y - kInFrontMargin);
+    }
+    _handler.SetLastValidatedPlacement(spot);
 }
 
 void DefaultDropStrategy::Drop() {

@@ -60,6 +60,9 @@ protected:
 private:
     bool IsFootprintTaken(engine::Vec2 center) const;
     void AcceptSpotUnder(engine::Vec3 position, float zoneY) const;
+    /// A prop or character let go with its body over the front of a piece of furniture is meant to stand in front of
+    /// it, where it is drawn and pressed first, and not behind it with its feet where they were let go.
+    void StepInFrontOfFurniture() const;
     /// The colliders of others in a box as large as the view's bounds.
     std::vector<engine::Ref<engine::Collider>> OthersAround(engine::Vec2 center) const;
 

@@ -44,7 +44,8 @@ bool PropDropStrategy::ReturnToStart() {
 
     _lastValidatedStoragePlacement = _startInStorage;
     AddToStorage(true);
-    Fly(tween::MoveLocal(_item, Body(), _lastValidatedStoragePlacement, kReturnSeconds).Ease(Ease::InOutSine));
+    Fly(tween::MoveLocal(_item, Body(), _lastValidatedStoragePlacement, kReturnSeconds).Ease(Ease::InOutSine),
+        [this] { ReorderStorage(); });
     return true;
 }
 
@@ -104,7 +105,8 @@ bool PropDropStrategy::TryThrowAway() {
 void PropDropStrategy::Place() {
     _item.CanPlace();
     if (IsTargetingStorage()) {
-        Fly(tween::MoveLocal(_item, Body(), _lastValidatedStoragePlacement, kDropSeconds).Ease(Ease::OutBounce));
+        Fly(tween::MoveLocal(_item, Body(), _lastValidatedStoragePlacement, kDropSeconds).Ease(Ease::OutBounce),
+            [this] { ReorderStorage(); });
     } else {
         EnterRoomOfPlacement();
         Fly(MoveToPlacement(kDropSeconds).Ease(Ease::InOutSine));
@@ -152,6 +154,11 @@ void PropDropStrategy::AddToStorage(bool triggerEvent) {
     // The storage orders its items by their local height, so the prop has to be its child by then.
     SetParentAndRenderLayer();
     storage->AddItemView(_item.ItemView(), triggerEvent);
+}
+
+void PropDropStrategy::ReorderStorage() const {
+    // It joined its storage's order where it was let go, higher up and so further back than where it lands.
+    if (const auto storage = _item.CurrentStorageHandler()) storage->RefreshGroupVisibility();
 }
 
 void PropDropStrategy::SetParentAndRenderLayer() {

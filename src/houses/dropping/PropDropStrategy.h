@@ -44,6 +44,8 @@ private:
     void Place();
     void Fall();
     bool FindZoneNearby();
+    /// Sorts its storage again once it has landed there.
+    void ReorderStorage() const;
 
     ItemDropHandler& _item;
     /// In the storage's own space.

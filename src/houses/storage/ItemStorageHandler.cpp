@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/dropping/PropDropStrategy.h"
@@ -29,6 +30,26 @@ constexpr float kNeighbourShare = 0.5f;
 
 float Overlap(float a, float aWidth, float b, float bWidth) {
     return std::max(0.0f, std::min(a + aWidth / 2, b + bWidth / 2) - std::max(a - aWidth / 2, b - bWidth / 2));
+}
+
+/// How tall it is drawn, with what stands on it.
+float DrawnHeight(const ItemView& item) {
+    Rect drawn = Rect::FromCenter(item.GetObject().Position(), {});
+    for (const auto& renderer : item.GetComponentsInDescendants<Renderer>()) {
+        drawn = drawn.Including(renderer->Bounds());
+    }
+    return drawn.Height();
+}
+
+/// The lower stands in front, and at one height the shorter, so that nothing small put down where something big
+/// stands vanishes behind it, however the two came there.
+void SortBackToFront(std::vector<Ref<ItemView>>& items) {
+    std::vector<std::pair<std::pair<float, float>, Ref<ItemView>>> keyed;
+    keyed.reserve(items.size());
+    for (auto& item : items)
+        keyed.emplace_back(std::pair(item->GetObject().LocalPosition().y, DrawnHeight(*item)), item);
+    std::ranges::stable_sort(keyed, std::greater(), [](const auto& each) { return each.first; });
+    std::ranges::transform(keyed, items.begin(), [](const auto& each) { return each.second; });
 }
 
 }  // namespace
@@ -164,8 +185,7 @@ void ItemStorageHandler::RefreshStoredItems(bool resetValues) {
 void ItemStorageHandler::RefreshGroupVisibility() {
     if (_surfaceGroups.empty()) return Log::Error("This Storage Handler doesn't have any group created");
     std::erase_if(_storedItems, [](const Ref<ItemView>& item) { return !item; });
-    std::ranges::stable_sort(_storedItems, std::greater(),
-                             [](const Ref<ItemView>& item) { return item->GetObject().LocalPosition().y; });
+    SortBackToFront(_storedItems);
 
     for (int position = 0; const auto& item : _storedItems) {
         const auto handler = item->GetItemDropHandler();
