@@ -58,9 +58,7 @@ protected:
     }
 };
 
-// Not passing yet: in the test player the truck stays where it stands once its road is drawn, though it drives in the
-// driver. Enabled again once that is found.
-TEST_F(DrawPathTest, DISABLED_IsWonFromTheHubAndAgainWithTheSoundOff) {
+TEST_F(DrawPathTest, IsWonFromTheHubAndAgainWithTheSoundOff) {
     EnterGame(kGame);
     DriveAllTheWay();
 
