@@ -126,11 +126,11 @@ TEST_F(DrawPathTest, TheMotorStopsWhenTheChildGoesBack) {
     JumpIntoGame(kGame);
     DrawToNextPlatform();
     Await("the truck on its way", [] { return Find<CharacterMovement>()->CanMove(); });
+    const Ref<AudioSource> motor = Find<CharacterMovement>()->MotorSound();
+    ASSERT_TRUE(motor && motor->IsPlaying());
     LeaveGame();
     Wait(0.5f);
-    for (const auto& source : Scenes::FindAll<AudioSource>()) {
-        if (source->IsPlaying() && source->Clip()) EXPECT_NE(source->Clip()->Name(), "minigames/draw_path/motor");
-    }
+    EXPECT_FALSE(motor && motor->IsPlaying()) << "the motor outlives the game on the run-wide sound service";
 }
 
 }  // namespace

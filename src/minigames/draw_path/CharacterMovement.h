@@ -31,6 +31,8 @@ public:
     void PlaceAt(engine::Vec2 position);
     void PlayExpression();
     engine::Body& Body() const { return *_rBody; }
+    /// Empty until the truck first moves, and while effects are muted.
+    engine::Ref<engine::AudioSource> MotorSound() const { return _motorAudioSource; }
 
     /// The checkpoint of the platform that it reached.
     engine::Event<engine::Vec2> OnCharacterReachGoal;
