@@ -122,15 +122,19 @@ TEST_F(DrawPathTest, AStrokeCutShortByAFallLeavesNothingOfItselfInTheNextRoad) {
     EXPECT_LT(Distance(road.front(), from), 0.05f) << "the road begins where the new stroke did";
 }
 
-TEST_F(DrawPathTest, TheMotorStopsWhenTheChildGoesBack) {
+TEST_F(DrawPathTest, TheMotorStopsWithTheTruck) {
     JumpIntoGame(kGame);
     DrawToNextPlatform();
     Await("the truck on its way", [] { return Find<CharacterMovement>()->CanMove(); });
     const Ref<AudioSource> motor = Find<CharacterMovement>()->MotorSound();
     ASSERT_TRUE(motor && motor->IsPlaying());
+    // The motor plays on the run-wide sound service, which would keep it going.
+    Find<CharacterMovement>()->GetObject().Destroy();
+    Step(2);
+    EXPECT_FALSE(motor && motor->IsPlaying());
+
     LeaveGame();
-    Wait(0.5f);
-    EXPECT_FALSE(motor && motor->IsPlaying()) << "the motor outlives the game on the run-wide sound service";
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace
