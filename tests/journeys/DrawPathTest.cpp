@@ -93,6 +93,8 @@ TEST_F(DrawPathTest, ATapDrawsNothingAndAFallPutsTheTruckBackAtRest) {
     const float ground = start.y - kCheckPointHeight - 0.03f;
     Drag(PixelAt({start.x + 1, ground}), PixelAt({start.x + 1.8f, ground}), 12);
     Await("the truck put back", [] { return Control()->AnimatingStuck(); });
+    Drag(PixelAt({start.x + 1, ground}), PixelAt({start.x + 3, ground}), 6);
+    EXPECT_FALSE(Drawer()->CurrentLine()) << "no road while the truck is put back";
     Await("the put-back done", [] { return !Control()->AnimatingStuck(); });
     EXPECT_LT(Length(Truck().Velocity()), 0.5f) << "the speed of the fall is gone";
     EXPECT_LT(std::abs(Truck().AngularVelocity()), 20.0f) << "and so is its spin";

@@ -3,8 +3,10 @@
 #include "WickFramework/utilities/RandomExtensions.h"
 #include "app/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "minigames/draw_path/DrawPathControl.h"
 
 namespace mimsy {
@@ -37,6 +39,11 @@ void CharacterMovement::OnValidate() {
     if (!_rBody) _rBody = GetComponent<engine::Body>();
     if (!_rBody) throw ContentError("A truck needs a Body.");
     _rBody->SetType(BodyType::Dynamic);
+}
+
+Ref<CharacterMovement> CharacterMovement::Of(const Collider& collider) {
+    const Ref<Object> parent = collider.GetObject().Parent();
+    return parent ? parent->GetComponent<CharacterMovement>() : nullptr;
 }
 
 void CharacterMovement::SetCanMove(bool canMove) {
@@ -76,7 +83,12 @@ void CharacterMovement::OnPhysicsStep() {
         WatchForStall(step);
     }
     // Once the ending has begun the truck drives itself in, and nothing it does is trouble any more.
-    if (!_drawPathControl->GameFinished() && (IsUpsideDown() || IsOutOfBand())) Trouble();
+    if (_drawPathControl->GameFinished()) return;
+    if (IsUpsideDown()) {
+        Trouble("Angle");
+    } else if (IsOutOfBand()) {
+        Trouble("Out of Bounds");
+    }
 }
 
 void CharacterMovement::Drive() {
@@ -93,14 +105,15 @@ void CharacterMovement::WatchForStall(float step) {
     _currentStuckTime += step;
     if (_currentStuckTime <= _maxStuckTime || _drawPathControl->GameFinished()) return;
     _currentStuckTime = 0;
-    Trouble();
+    Trouble("Stuck");
 }
 
 bool CharacterMovement::IsUpsideDown() const { return std::cos(Radians(_rBody->Angle())) < 0; }
 
 bool CharacterMovement::IsOutOfBand() const { return std::abs(_rBody->Position().y) > kBandHalfHeight; }
 
-void CharacterMovement::Trouble() {
+void CharacterMovement::Trouble(std::string_view what) {
+    Log::Info(what);
     PlayExpression();
     OnCharacterStuck.Raise();
 }

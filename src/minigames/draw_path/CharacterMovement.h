@@ -10,6 +10,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class Body;
+class Collider;
 }  // namespace engine
 
 namespace mimsy {
@@ -22,6 +23,9 @@ class DrawPathControl;
 class CharacterMovement : public engine::Component {
 public:
     static void Describe(engine::Schema<CharacterMovement>& schema);
+
+    /// The truck that the collider belongs to, or empty: its colliders are on its children.
+    static engine::Ref<CharacterMovement> Of(const engine::Collider& collider);
 
     void SetCanMove(bool canMove);
     bool CanMove() const { return _canMove; }
@@ -46,7 +50,7 @@ protected:
 
 private:
     /// A stall, a tumble or a fall, each told with a cry from the driver.
-    void Trouble();
+    void Trouble(std::string_view what);
     void Drive();
     void WatchForStall(float step);
     bool IsUpsideDown() const;

@@ -3,6 +3,7 @@
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
 #include "app/widgets/ProgressbarRender.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/Skeleton.h"
@@ -136,6 +137,7 @@ void DrawPathControl::OnGoalProgressReached() {
     const Vec3 building = _endBuilding->GetObject().Position();
     const float x = _cameraTransform->Position().x + kBuildingRounds * _platformMaker->GetSpaceBetweenRounds();
     _endBuilding->SpawnAndPlace({x, building.y, building.z});
+    Log::Info("Ending Sequence");
     MoveCamera([this] { MoveVehicleToEndPoint(); });
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/draw_path/PathDrawer.h"
 
 #include "app/audio/AudioManager.h"
+#include "engine/core/Log.h"
 #include "engine/effects/Polyline.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Colliders.h"
@@ -81,6 +82,7 @@ void PathDrawer::OnFinishDrawing(std::optional<Vec2> simulatedPosition) {
     _isDrawing = false;
     if (!_currentLine || !_stroke.IsDrawing()) {
         // A road taken away in mid-stroke leaves nothing to finish; the next permission starts afresh.
+        if (!_currentLine) Log::Info("OnFinishDrawing called, but _currentLine is null!");
         DeleteLastLine();
         return;
     }

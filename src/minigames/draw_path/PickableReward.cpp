@@ -1,7 +1,6 @@
 #include "minigames/draw_path/PickableReward.h"
 
 #include "WickFramework/utilities/RandomExtensions.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/draw_path/CharacterMovement.h"
 
@@ -19,8 +18,7 @@ void PickableReward::Describe(Schema<PickableReward>& schema) {
 void PickableReward::OnCreate() { _spriteRenderer->SetSprite(wick::GetRandom(_possibleSprites)); }
 
 void PickableReward::OnTriggerBegin(Collider& other) {
-    const Ref<Object> parent = other.GetObject().Parent();
-    const Ref<CharacterMovement> truck = parent ? parent->GetComponent<CharacterMovement>() : nullptr;
+    const Ref<CharacterMovement> truck = CharacterMovement::Of(other);
     if (!truck || !GetObject().IsActive()) return;
     GetObject().SetActive(false);
     truck->OnPickReward.Raise();

@@ -2,7 +2,6 @@
 
 #include "WickFramework/utilities/RandomExtensions.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Instantiate.h"
 #include "minigames/draw_path/CharacterMovement.h"
 
@@ -36,8 +35,7 @@ void PlatformController::OnCreate() {
 Vec2 PlatformController::CheckPoint() const { return Vec2(_contentPlaceholder->Position()); }
 
 void PlatformController::OnTriggerBegin(Collider& other) {
-    const Ref<Object> parent = other.GetObject().Parent();
-    const Ref<CharacterMovement> truck = parent ? parent->GetComponent<CharacterMovement>() : nullptr;
+    const Ref<CharacterMovement> truck = CharacterMovement::Of(other);
     if (!truck || std::exchange(_alreadyActivated, true)) return;
     truck->OnReachedGoal(CheckPoint());
 }
