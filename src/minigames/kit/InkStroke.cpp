@@ -20,6 +20,11 @@ void InkStroke::End(Vec2 point) {
     _isDrawing = false;
 }
 
+void InkStroke::Clear() {
+    _points.clear();
+    _isDrawing = false;
+}
+
 bool InkStroke::Take(Vec2 point) {
     if (IsDry()) return false;
     const Vec2 last = _points.back();

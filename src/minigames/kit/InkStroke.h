@@ -22,6 +22,8 @@ public:
     bool Extend(engine::Vec2 point);
     /// Takes the last point, however short its step, and ends the stroke.
     void End(engine::Vec2 point);
+    /// Forgets the stroke, drawn or being drawn, as when its line is taken away. The ink that it used stays used.
+    void Clear();
     /// All the ink back, for strokes to come.
     void Refill() { _used = 0; }
 

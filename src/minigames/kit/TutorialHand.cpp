@@ -8,6 +8,10 @@ using namespace engine;
 
 void TutorialHand::PointAt(Vec2 position) { _hand = HandManager::Get()->CreateHandClick(position); }
 
+void TutorialHand::Stroke(Vec2 from, Vec2 to, float seconds) {
+    _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/true);
+}
+
 void TutorialHand::MoveTo(Vec2 position) {
     if (_hand) _hand->SetClick(position, /*restart=*/true);
 }

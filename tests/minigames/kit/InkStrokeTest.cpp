@@ -41,4 +41,20 @@ TEST(InkStrokeTest, StrokesShareTheirInkAndTheLastStepReachesAsFarAsItGoes) {
     EXPECT_FLOAT_EQ(stroke.InkLeft(), 0.5f);
 }
 
+TEST(InkStrokeTest, AClearedStrokeHoldsNoPointsAndTakesNoneUntilTheNextBegins) {
+    InkStroke stroke(0.1f);
+    stroke.Begin({0, 0});
+    stroke.Extend({1, 0});
+    stroke.Clear();
+    EXPECT_THAT(stroke.Points(), testing::IsEmpty());
+    EXPECT_FALSE(stroke.IsDrawing());
+    EXPECT_FALSE(stroke.Extend({2, 0}));
+    stroke.End({3, 0});
+    EXPECT_THAT(stroke.Points(), testing::IsEmpty()) << "an end without a stroke adds nothing";
+
+    stroke.Begin({5, 0});
+    stroke.Extend({6, 0});
+    EXPECT_THAT(stroke.Points(), ElementsAre(Vec2(5, 0), Vec2(6, 0)));
+}
+
 }  // namespace

@@ -34,6 +34,21 @@ TEST_F(TutorialHandTest, PointsMovesAndGoesOnlyWhileShown) {
     EXPECT_FALSE(Find<HandView>());
 }
 
+TEST_F(TutorialHandTest, StrokesFromOnePointToTheOther) {
+    TutorialHand hand;
+    hand.Stroke({-2, 0}, {2, 0}, 1);
+    float least = 10;
+    float most = -10;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        least = std::min(least, HandAt().x);
+        most = std::max(most, HandAt().x);
+    }
+    EXPECT_TRUE(hand.IsShown());
+    EXPECT_NEAR(least, -2, 0.3f);
+    EXPECT_NEAR(most, 2, 0.3f);
+}
+
 TEST_F(TutorialHandTest, AHandThatAnotherTookAwayIsNotTakenAgain) {
     TutorialHand mine;
     mine.PointAt({0, 0});

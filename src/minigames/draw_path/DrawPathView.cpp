@@ -1,0 +1,7 @@
+#include "minigames/draw_path/DrawPathView.h"
+
+namespace mimsy {
+
+ENGINE_REGISTER(DrawPathView);
+
+}  // namespace mimsy
