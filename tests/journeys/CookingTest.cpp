@@ -144,22 +144,22 @@ TEST_F(CookingTest, ADishPutOverTheToasterOnTheCounterStaysInFrontOfIt) {
     Feed(*TheItem("bread"));
     ASSERT_TRUE(AwaitDish("toast"));
     Carry(*TheItem("toast"), {-1, -2.5f});
-    const auto expectToastInFront = [] {
+    const auto expectToastInFront = [](float within) {
         const Item toast = TheItem("toast");
         const Item toaster = TheItem("toaster");
         ASSERT_EQ(ContainerOf(toast), ContainerOf(toaster));
-        EXPECT_LT(Distance(Vec2(toast->GetObject().Position()), Vec2(toaster->GetObject().Position())), 0.3f);
+        EXPECT_LT(Distance(Vec2(toast->GetObject().Position()), Vec2(toaster->GetObject().Position())), within);
         EXPECT_GT(toast->RenderingHandler()->SortingOrder(), toaster->RenderingHandler()->SortingOrder());
     };
 
     Feed(*TheItem("toast"));
-    expectToastInFront();
-    // Put down last, the toaster still stands behind it.
+    expectToastInFront(0.3f);
+    // Put down last, partly over the toast (the counter would not let it hang right across), it still stands behind.
     Carry(*appliance, {-1, -3.3f});
-    Carry(*appliance, Vec2(TheItem("toast")->GetObject().Position()) + Vec2(0, 0.05f));
-    expectToastInFront();
+    Carry(*appliance, Vec2(TheItem("toast")->GetObject().Position()) + Vec2(0.6f, 0.05f));
+    expectToastInFront(0.7f);
     ComeBack();
-    expectToastInFront();
+    expectToastInFront(0.7f);
 }
 
 TEST_F(CookingTest, ATapOnThePanRingsTheClinkKeyedInItsShakeOnceAtATime) {

@@ -123,6 +123,8 @@ bool ItemStorageHandler::HasRoomBeside(float x, float width, const Surface& surf
         const ItemDropHandler* handler = other ? other->GetItemDropHandler().Get() : nullptr;
         if (!handler || handler->CurrentSurface() != &surface || !handler->BoundsCollider()) return false;
         const float otherWidth = handler->BoundsCollider()->Bounds().Width();
+        // Only a wider prop would hang across its neighbour: a narrower one stands in front of it, in view.
+        if (width <= otherWidth) return false;
         return Overlap(x, width, other->GetObject().Position().x, otherWidth) >
                kNeighbourShare * std::min(width, otherWidth);
     });

@@ -104,6 +104,7 @@ private:
 
     std::vector<const Surface*> SurfacesByDistance(float y, bool byPassClosedSurfaces) const;
     const SurfaceGroup* GroupOf(const Surface* surface) const;
+    /// Whether a prop this wide, at x, would hang across no narrower neighbour on the surface by more than half.
     bool HasRoomBeside(float x, float width, const Surface& surface) const;
     SurfaceGroup* GroupAt(int index);
     void SetGroupOpen(int index, bool open);
