@@ -8,6 +8,10 @@ using namespace engine;
 
 void TutorialHand::PointAt(Vec2 position) { _hand = HandManager::Get()->CreateHandClick(position); }
 
+void TutorialHand::HoldAt(Vec2 position, float seconds) {
+    _hand = HandManager::Get()->CreateHandDrag(position, position, seconds, /*enableTrail=*/false);
+}
+
 void TutorialHand::MoveTo(Vec2 position) {
     if (_hand) _hand->SetClick(position, /*restart=*/true);
 }

@@ -13,6 +13,8 @@ class TutorialHand {
 public:
     /// Taps on the spot, in the world.
     void PointAt(engine::Vec2 position);
+    /// Presses on the spot and stays down for `seconds` before it lifts and presses again: a hold, in the world.
+    void HoldAt(engine::Vec2 position, float seconds);
     /// A hand that is shown starts tapping there instead. Nothing when none is shown.
     void MoveTo(engine::Vec2 position);
     /// Nothing when none is shown.
