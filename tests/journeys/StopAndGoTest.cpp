@@ -36,14 +36,17 @@ protected:
 
     /// Walks while the watcher counts, and stands still from "3" until it counts again, as the sign asks.
     void PlayByTheSigns() {
-        Await("the end of the race", [this] {
-            if (SignShows("3") || SignShows("hand")) {
-                Lift();
-            } else {
-                Hold();
-            }
-            return Model().CheckWinCondition();
-        }, Frames(kLongestRace));
+        Await(
+            "the end of the race",
+            [this] {
+                if (SignShows("3") || SignShows("hand")) {
+                    Lift();
+                } else {
+                    Hold();
+                }
+                return Model().CheckWinCondition();
+            },
+            Frames(kLongestRace));
         Lift();
     }
 
@@ -164,6 +167,8 @@ TEST_F(StopAndGoTest, TheWatcherCountsToThreeBeforeItLooks) {
         return Model().CurrentState() == GameState::Watching;
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "hand"}));
+    Step();
+    EXPECT_EQ(Game().View().Observer()->GetSkeleton()->CurrentName(), "StopGo/watching");
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void StopGoCharacterRender::Describe(Schema<StopGoCharacterRender>& schema) {
         .Field("watchParticles", &StopGoCharacterRender::_watchParticles);
 }
 
-StopGoCharacterRender& StopGoCharacterRender::Initialize(Ref<Rig> rig, VoiceExpressionManager::CharacterID characterId) {
+StopGoCharacterRender& StopGoCharacterRender::Initialize(Ref<Rig> rig,
+                                                         VoiceExpressionManager::CharacterID characterId) {
     _characterId = characterId;
     if (rig && _skeleton) _skeleton->SetRig(rig);
     ChangeUISimbol("hand");

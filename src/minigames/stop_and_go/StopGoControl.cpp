@@ -24,7 +24,8 @@ constexpr float kShakeSeconds = 0.1f;
 constexpr float kEndSeconds = 2;
 
 bool AnyFingerDown() {
-    return Input::PointerHeld() || std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsHeld(); });
+    return Input::PointerHeld() ||
+           std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsHeld(); });
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ void StopGoView::SpawnCharacters(int numRivals) {
     _playerRender->Initialize({}, Voice::MIMSY);
     for (int k = 0; k < numRivals; ++k) {
         const Vec3 at(left + _spacing + static_cast<float>(k), a + b * static_cast<float>(k + 1), 0);
-        const Ref<StopGoCharacterRender> rival = Instantiate(_enemyPrefab, Placement{.parent = _spawnArea, .position = at});
+        const Ref<StopGoCharacterRender> rival =
+            Instantiate(_enemyPrefab, Placement{.parent = _spawnArea, .position = at});
         const Ref<Rig> rig = k < std::ssize(_enemySkeletons) ? _enemySkeletons[k] : Ref<Rig>();
         const Voice voice = k < std::ssize(_enemyIds) ? _enemyIds[k] : Voice::NOTSET;
         rival->Initialize(rig, voice);
