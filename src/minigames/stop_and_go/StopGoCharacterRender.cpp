@@ -2,9 +2,9 @@
 
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "engine/effects/Particles.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/tween/Tweens.h"
 
 namespace mimsy {
 
@@ -100,19 +100,9 @@ void StopGoCharacterRender::PlayStand() {
 }
 
 void StopGoCharacterRender::MoveTo(float x, float seconds, std::function<void()> onArrived) {
-    _move.Restart(*this, Tween(x, seconds, std::move(onArrived)));
-}
-
-Routine StopGoCharacterRender::Tween(float x, float seconds, std::function<void()> onArrived) {
-    Object& object = GetObject();
-    const float startX = object.Position().x;
-    for (float elapsed = 0; elapsed < seconds;) {
-        elapsed += Time::Delta();
-        object.SetPosition(Vec2(Lerp(startX, x, std::min(elapsed / seconds, 1.0f)), object.Position().y));
-        co_await NextFrame();
-    }
-    object.SetPosition(Vec2(x, object.Position().y));
-    if (onArrived) onArrived();
+    _move.Kill();
+    _move = tween::MoveX(*this, GetObject(), x, seconds).Ease(Ease::Linear);
+    if (onArrived) _move.OnComplete(std::move(onArrived));
 }
 
 void StopGoCharacterRender::PlaySound(const Ref<AudioClip>& clip) const {

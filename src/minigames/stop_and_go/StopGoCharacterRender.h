@@ -2,6 +2,7 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class AudioClip;
@@ -45,7 +46,6 @@ public:
     VoiceExpressionManager::CharacterID Id() const { return _characterId; }
 
 private:
-    engine::Routine Tween(float x, float seconds, std::function<void()> onArrived);
     void PlaySound(const engine::Ref<engine::AudioClip>& clip) const;
 
     VoiceExpressionManager::CharacterID _characterId = VoiceExpressionManager::CharacterID::NOTSET;
@@ -65,7 +65,7 @@ private:
     engine::Ref<engine::AudioSource> _walkAS;
     engine::Ref<engine::Skeleton> _skeleton;
     engine::Ref<engine::Object> _watchParticles;
-    engine::RoutineSlot _move;
+    engine::Tween _move;
 };
 
 }  // namespace mimsy

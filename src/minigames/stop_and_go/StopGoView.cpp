@@ -2,9 +2,9 @@
 
 #include "app/effects/FXManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/stop_and_go/StopGoCharacterRender.h"
 
 namespace mimsy {
@@ -24,6 +24,9 @@ constexpr float kLeverFlickSeconds = 0.1f;
 /// A marker of the path hides a little before Mimsy reaches it, as she walks over it.
 constexpr float kPathLineReach = 0.9f;
 constexpr int kFrontRivalOrder = 10;
+
+/// Angles read back in 0..360; the lever swings either side of 0.
+float SignedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 }  // namespace
 
@@ -52,11 +55,11 @@ void StopGoView::Describe(Schema<StopGoView>& schema) {
 void StopGoView::Initialize(int numRivals) {
     _enemyRenders.clear();
     SpawnCharacters(numRivals);
-    if (_lever) _leverStartRotation = _leverRotation = _lever->LocalAngle();
+    if (_lever) _leverStartRotation = SignedAngle(_lever->LocalAngle());
 }
 
 void StopGoView::StartGame() {
-    if (_lever) _leverStartRotation = _lever->LocalAngle();
+    if (_lever) _leverStartRotation = SignedAngle(_lever->LocalAngle());
     ActivatePlayerArrow(true);
 }
 
@@ -133,27 +136,18 @@ void StopGoView::PlayerStands() { _playerRender->PlayStand(); }
 
 void StopGoView::RotateLever(float rotationTime) {
     if (!_lever) return;
-    if (rotationTime <= 0) {
-        _leverRoutine.Stop();
-        _leverRotation = kLeverPulledAngle;
-        _lever->SetLocalAngle(_leverRotation);
-        return;
+    _leverTween.Kill();
+    if (rotationTime > 0) {
+        _leverTween = tween::RotateLocal(*this, *_lever, kLeverPulledAngle, rotationTime);
+    } else {
+        _lever->SetLocalAngle(kLeverPulledAngle);
     }
-    _leverRoutine.Restart(*this, [](StopGoView& view, float seconds) -> Routine {
-        const float from = view._leverRotation;
-        for (float elapsed = 0; elapsed < seconds;) {
-            elapsed += Time::Delta();
-            view._leverRotation = Lerp(from, kLeverPulledAngle, std::min(elapsed / seconds, 1.0f));
-            view._lever->SetLocalAngle(view._leverRotation);
-            co_await NextFrame();
-        }
-    }(*this, rotationTime));
 }
 
 void StopGoView::ReturnLeverToInitialRotation() {
     if (!_lever) return;
-    _leverRotation = Lerp(_leverRotation, _leverStartRotation, kLeverReturnShare);
-    _lever->SetLocalAngle(_leverRotation);
+    _leverTween.Kill();
+    _lever->SetLocalAngle(Lerp(SignedAngle(_lever->LocalAngle()), _leverStartRotation, kLeverReturnShare));
 }
 
 Routine StopGoView::TryRotatelever() {

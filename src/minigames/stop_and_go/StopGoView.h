@@ -2,6 +2,7 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "minigames/framework/GameView.h"
 
 namespace engine {
@@ -76,8 +77,7 @@ private:
     engine::RoutineSlot _phaseRoutine;
     engine::Ref<StopGoCharacterRender> _playerRender;
     float _leverStartRotation = 0;
-    float _leverRotation = 0;
-    engine::RoutineSlot _leverRoutine;
+    engine::Tween _leverTween;
 };
 
 }  // namespace mimsy
