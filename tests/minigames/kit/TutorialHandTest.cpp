@@ -49,6 +49,19 @@ TEST_F(TutorialHandTest, StrokesFromOnePointToTheOther) {
     EXPECT_NEAR(most, 2, 0.3f);
 }
 
+TEST_F(TutorialHandTest, AHoldStaysOnItsSpotUntilDismissed) {
+    TutorialHand hand;
+    hand.HoldAt({1.5f, -1}, 3);
+    for (int frame = 0; frame < Frames(4); frame += Frames(0.5f)) {
+        Step(Frames(0.5f));
+        ASSERT_TRUE(Find<HandView>());
+        EXPECT_EQ(HandAt(), engine::Vec2(1.5f, -1)) << "after frame " << frame;
+    }
+    hand.Dismiss();
+    Step();
+    EXPECT_FALSE(Find<HandView>());
+}
+
 TEST_F(TutorialHandTest, AHandThatAnotherTookAwayIsNotTakenAgain) {
     TutorialHand mine;
     mine.PointAt({0, 0});
