@@ -12,6 +12,10 @@ void TutorialHand::Stroke(Vec2 from, Vec2 to, float seconds) {
     _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/true);
 }
 
+void TutorialHand::Drag(Vec2 from, Vec2 to, float seconds) {
+    _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/false);
+}
+
 void TutorialHand::MoveTo(Vec2 position) {
     if (_hand) _hand->SetClick(position, /*restart=*/true);
 }

@@ -15,6 +15,8 @@ public:
     void PointAt(engine::Vec2 position);
     /// Draws from one point to the other over and over, with a trail, in the world.
     void Stroke(engine::Vec2 from, engine::Vec2 to, float seconds);
+    /// Drags from one spot to the other over `seconds`, again and again, in the world.
+    void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     /// A hand that is shown starts tapping there instead. Nothing when none is shown.
     void MoveTo(engine::Vec2 position);
     /// Nothing when none is shown.
