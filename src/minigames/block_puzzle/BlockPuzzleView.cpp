@@ -68,7 +68,8 @@ Routine BlockPuzzleView::AnimationIn() {
 
 Routine BlockPuzzleView::CompleteCoroutine() {
     for (bool first = true; const Ref<BlockPuzzlePiece>& piece : _piecesToPlace) {
-        FXManager::Get()->ExtendedGameGoodStepFX(piece->Center() + kCheerOffset, 1, /*playNarration=*/false,
+        FXManager::Get()->ExtendedGameGoodStepFX(Vec2(piece->GetObject().Position()) + kCheerOffset, 1,
+                                                 /*playNarration=*/false,
                                                  /*playCharacterSFX=*/first);
         VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
                                                                   VoiceExpressionManager::CharacterID::GRUMPEN);
