@@ -12,8 +12,10 @@ void TutorialHand::Stroke(Vec2 from, Vec2 to, float seconds) {
     _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/true);
 }
 
-void TutorialHand::HoldAt(Vec2 position, float seconds) {
-    _hand = HandManager::Get()->CreateHandDrag(position, position, seconds, /*enableTrail=*/false);
+void TutorialHand::HoldAt(Vec2 position, float seconds) { Drag(position, position, seconds); }
+
+void TutorialHand::Drag(Vec2 from, Vec2 to, float seconds) {
+    _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/false);
 }
 
 void TutorialHand::MoveTo(Vec2 position) {

@@ -17,6 +17,8 @@ public:
     void Stroke(engine::Vec2 from, engine::Vec2 to, float seconds);
     /// Presses on the spot and stays down for `seconds` before it lifts and presses again: a hold, in the world.
     void HoldAt(engine::Vec2 position, float seconds);
+    /// Drags from one spot to the other over `seconds`, again and again, in the world.
+    void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     /// A hand that is shown starts tapping there instead. Nothing when none is shown.
     void MoveTo(engine::Vec2 position);
     /// Nothing when none is shown.
