@@ -1,4 +1,5 @@
 #include "app/widgets/ButtonRender.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "minigames/poster_maker/PosterMakerControl.h"
@@ -79,6 +80,24 @@ TEST_F(PosterMakerTest, StickersDroppedAnywhereLoseTheGame) {
     PlaceAllStickers(/*wellPlaced=*/false);
     EXPECT_EQ(Control().Model().Misses(), 3);
     EXPECT_EQ(WaitForResult(), Outcome::Defeat);
+}
+
+TEST_F(PosterMakerTest, TheCraneReachesOneUnitAboveEveryStickerOfEveryPoster) {
+    JumpIntoGame("PosterMaker");
+    AwaitStickerReady();
+    const Vec2 hang = Vec2(Find("Crane/Arm")->Position()) - Vec2(View().CurrentSticker()->Position());
+    const Vec2 topLeft = Find("Crane/TopLeft")->Position(), bottomRight = Find("Crane/BottomRight")->Position();
+    const Vec2 poster = Find("PosterAt")->Position();
+    for (const char* name : {"poster_sea", "poster_garden", "poster_night"}) {
+        const auto stickers =
+            Assets::Load<PosterMakerPoster>(std::string("minigames/poster_maker/") + name)->Stickers();
+        EXPECT_GE(stickers.size(), 3u) << name;
+        for (const auto& sticker : stickers) {
+            const Vec2 arm = poster + Vec2(sticker->GetObject().LocalPosition()) + Vec2(0, 1) + hang;
+            EXPECT_TRUE(arm.x >= topLeft.x && arm.x <= bottomRight.x && arm.y >= bottomRight.y && arm.y <= topLeft.y)
+                << name << "/" << sticker->GetObject().Name() << " needs the arm at " << arm.x << ", " << arm.y;
+        }
+    }
 }
 
 TEST_F(PosterMakerTest, TheKnobStaysInItsCircleAndSpringsBack) {
