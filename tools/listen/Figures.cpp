@@ -20,7 +20,7 @@ constexpr float kLongestLeadingSilence = 0.05f;
 constexpr float kLoudestEdge = 1;
 constexpr float kLeastLeadOverMusic = 6;
 /// Some effects are still written quieter than this, with a lower 'level' or as soft clicks.
-constexpr bool kIsLeadOverMusicAdvisory = true;
+constexpr bool kIsLeadOverMusicAdvisory = false;
 constexpr float kFewestWordsPerMinute = 115;
 constexpr float kMostWordsPerMinute = 135;
 /// A woman's or a child's voice, and not a man's.
