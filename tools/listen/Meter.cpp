@@ -76,6 +76,7 @@ constexpr double kSlicingSeconds = 0.01;
 constexpr double kSoundingShare = 100;
 constexpr double kShortestWindowSeconds = 0.1;
 constexpr double kWindowSeconds = 0.4;
+constexpr double kEndingSeconds = 0.05;
 
 float ToLufs(double power) { return power > 0 ? static_cast<float>(-0.691 + 10 * std::log10(power)) : kSilence; }
 
@@ -176,6 +177,17 @@ float RumbleShare(const Sound& sound) {
     const double low = BlockPowers(sound, LowPass(sound.rate, 40), all, all).at(0);
     const double whole = BlockPowers(sound, {}, all, all).at(0);
     return whole > 0 ? std::max(kSilence, static_cast<float>(10 * std::log10(low / whole + 1e-12))) : kSilence;
+}
+
+float EndingLevel(const Sound& sound) {
+    const auto slice = std::max<std::size_t>(1, static_cast<std::size_t>(kEndingSeconds * sound.rate));
+    if (sound.Frames() < slice) return 0;
+    const std::vector<double> powers = BlockPowers(sound, {}, slice, std::max<std::size_t>(1, slice / 2));
+    Sound end{.channels = sound.channels, .rate = sound.rate};
+    end.samples.assign(sound.samples.end() - static_cast<std::ptrdiff_t>(slice * sound.channels), sound.samples.end());
+    const double last = BlockPowers(end, {}, slice, slice).front();
+    const double loudest = std::max(last, std::ranges::max(powers));
+    return last > 0 ? static_cast<float>(10 * std::log10(last / loudest)) : kSilence;
 }
 
 double LeadingSilence(const Sound& sound) {

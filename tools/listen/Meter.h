@@ -37,6 +37,9 @@ double LeadingSilence(const Sound& sound);
 float EdgeClick(const Sound& sound);
 /// Whether it is made to play over and over: it has no silence at its end to stop in.
 bool Loops(const Sound& sound);
+/// The power of the last 50 ms against that of the loudest 50 ms, in dB: near silence where a line has ended, and not
+/// where it was cut off.
+float EndingLevel(const Sound& sound);
 /// The usual pitch of a voice, in hertz, from the stretches that are voiced.
 float VoicePitch(const Sound& sound);
 
