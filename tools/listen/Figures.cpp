@@ -12,17 +12,20 @@ namespace {
 constexpr float kSceneLoudness = -16;
 constexpr float kSceneLoudnessTolerance = 1.5f;
 constexpr float kHighestTruePeak = -1;
-/// Random fingers and loading times make a place's loudness differ by a decibel or two from one run to the next.
-constexpr bool kIsSceneLoudnessAdvisory = true;
 constexpr float kLargestDcOffset = 0.001f;
 constexpr float kLargestRumble = -30;
 constexpr float kLongestLeadingSilence = 0.05f;
 constexpr float kLoudestEdge = 1;
 constexpr float kLeastLeadOverMusic = 6;
 /// Some effects are still written quieter than this, with a lower 'level' or as soft clicks.
-constexpr bool kIsLeadOverMusicAdvisory = true;
+constexpr bool kIsLeadOverMusicAdvisory = false;
 constexpr float kFewestWordsPerMinute = 115;
 constexpr float kMostWordsPerMinute = 135;
+/// A line that goes faster than this has lost its end. One whose last moment is louder than this may have: shown, but
+/// not yet held to it, since the synthesisers end some final sounds abruptly.
+constexpr float kLoudestEnding = -30;
+constexpr bool kIsEndingAdvisory = true;
+constexpr float kMostLineWordsPerMinute = 240;
 /// A woman's or a child's voice, and not a man's.
 constexpr float kLowestVoicePitch = 150;
 
@@ -65,7 +68,9 @@ Report MeasureClip(const std::string& path, const Sound& sound, float musicLoudn
         figures.push_back({"LUFS", IntegratedLoudness(sound)});
     } else {
         // Short lines are said quicker and long ones slower: the pace is held to its range over a whole language.
-        figures.push_back({"words/min", static_cast<float>(words * 60 / SpokenSeconds(sound))});
+        figures.push_back(
+            {"words/min", static_cast<float>(words * 60 / SpokenSeconds(sound)), 0, kMostLineWordsPerMinute});
+        figures.push_back({"end dB", EndingLevel(sound), kSilence, kLoudestEnding, kIsEndingAdvisory});
         figures.push_back({"pitch Hz", VoicePitch(sound), kLowestVoicePitch});
     }
     return report;
@@ -81,7 +86,7 @@ Report MeasurePace(const std::string& language, int words, double seconds) {
 Report MeasureScene(const std::string& name, const Sound& sound) {
     return {name,
             {{"LUFS", IntegratedLoudness(sound), kSceneLoudness - kSceneLoudnessTolerance,
-              kSceneLoudness + kSceneLoudnessTolerance, kIsSceneLoudnessAdvisory},
+              kSceneLoudness + kSceneLoudnessTolerance},
              {"true peak dB", TruePeak(sound), kSilence, kHighestTruePeak}}};
 }
 

@@ -71,6 +71,13 @@ std::vector<double> BlockPowers(const Sound& sound, const std::vector<Biquad>& f
     return powers;
 }
 
+/// How a short sound's span is found: slices of 10 ms, each within 20 dB of the loudest, in a row.
+constexpr double kSlicingSeconds = 0.01;
+constexpr double kSoundingShare = 100;
+constexpr double kShortestWindowSeconds = 0.1;
+constexpr double kWindowSeconds = 0.4;
+constexpr double kEndingSeconds = 0.05;
+
 float ToLufs(double power) { return power > 0 ? static_cast<float>(-0.691 + 10 * std::log10(power)) : kSilence; }
 
 std::vector<double> LoudnessBlocks(const Sound& sound) {
@@ -110,11 +117,24 @@ float IntegratedLoudness(const Sound& sound) {
 }
 
 float MomentaryLoudness(const Sound& sound) {
-    // A sound shorter than the usual window is heard over its own length.
-    const std::size_t block = std::min<std::size_t>(sound.Frames(), static_cast<std::size_t>(0.4 * sound.rate));
+    // The ear sums a short sound over about its own length, so a click or a knock that rings for a tenth of a second,
+    // or a clip of a few of them apart, is heard over the span of its loudest one and not over the usual window.
+    const std::vector<Biquad> ear = EarWeighting(sound.rate);
+    const auto slice = std::max<std::size_t>(1, static_cast<std::size_t>(kSlicingSeconds * sound.rate));
+    const std::vector<double> slices = BlockPowers(sound, ear, std::min(slice, sound.Frames()), slice);
+    if (slices.empty()) return kSilence;
+    const double loudest = std::ranges::max(slices);
+    std::size_t longestRun = 0;
+    for (std::size_t run = 0; const double power : slices) {
+        run = power * kSoundingShare >= loudest ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+    }
+    const std::size_t window =
+        std::clamp(longestRun * slice, static_cast<std::size_t>(kShortestWindowSeconds * sound.rate),
+                   static_cast<std::size_t>(kWindowSeconds * sound.rate));
+    const std::size_t block = std::min(sound.Frames(), window);
     if (block == 0) return kSilence;
-    const std::vector<double> powers =
-        BlockPowers(sound, EarWeighting(sound.rate), block, std::max<std::size_t>(1, block / 4));
+    const std::vector<double> powers = BlockPowers(sound, ear, block, std::max<std::size_t>(1, block / 4));
     return powers.empty() ? kSilence : ToLufs(std::ranges::max(powers));
 }
 
@@ -157,6 +177,17 @@ float RumbleShare(const Sound& sound) {
     const double low = BlockPowers(sound, LowPass(sound.rate, 40), all, all).at(0);
     const double whole = BlockPowers(sound, {}, all, all).at(0);
     return whole > 0 ? std::max(kSilence, static_cast<float>(10 * std::log10(low / whole + 1e-12))) : kSilence;
+}
+
+float EndingLevel(const Sound& sound) {
+    const auto slice = std::max<std::size_t>(1, static_cast<std::size_t>(kEndingSeconds * sound.rate));
+    if (sound.Frames() < slice) return 0;
+    const std::vector<double> powers = BlockPowers(sound, {}, slice, std::max<std::size_t>(1, slice / 2));
+    Sound end{.channels = sound.channels, .rate = sound.rate};
+    end.samples.assign(sound.samples.end() - static_cast<std::ptrdiff_t>(slice * sound.channels), sound.samples.end());
+    const double last = BlockPowers(end, {}, slice, slice).front();
+    const double loudest = std::max(last, std::ranges::max(powers));
+    return last > 0 ? static_cast<float>(10 * std::log10(last / loudest)) : kSilence;
 }
 
 double LeadingSilence(const Sound& sound) {

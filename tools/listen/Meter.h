@@ -21,7 +21,8 @@ inline constexpr float kSilence = -99;
 
 /// Loudness over the whole, in LUFS: the ear's weighting, with pauses left out by the broadcast gates.
 float IntegratedLoudness(const Sound& sound);
-/// The loudest 400 ms, or the whole of a shorter sound, in LUFS: how loud an effect sounds while it plays.
+/// The loudest 400 ms, or for a short knock the loudest stretch as long as it sounds (at least 100 ms), in LUFS: how
+/// loud an effect sounds while it plays.
 float MomentaryLoudness(const Sound& sound);
 /// The highest peak, between the samples too, in dB from full scale.
 float TruePeak(const Sound& sound);
@@ -36,6 +37,9 @@ double LeadingSilence(const Sound& sound);
 float EdgeClick(const Sound& sound);
 /// Whether it is made to play over and over: it has no silence at its end to stop in.
 bool Loops(const Sound& sound);
+/// The power of the last 50 ms against that of the loudest 50 ms, in dB: near silence where a line has ended, and not
+/// where it was cut off.
+float EndingLevel(const Sound& sound);
 /// The usual pitch of a voice, in hertz, from the stretches that are voiced.
 float VoicePitch(const Sound& sound);
 

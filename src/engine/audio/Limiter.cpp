@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 /// How long the leveller listens before it acts, and how fast it turns down or back up.
-constexpr float kLevelSeconds = 0.4f;
-constexpr float kLevellingDecibelsPerSecond = 12;
+constexpr float kLevelSeconds = 0.15f;
+constexpr float kLevellingDecibelsPerSecond = 30;
 
 }  // namespace
 

@@ -19,7 +19,7 @@ public:
     /// The loudness, in decibels of the power of all channels together, over which the leveller turns the mix down,
     /// and by how much at most.
     static constexpr float kLevelDecibels = -17.5f;
-    static constexpr float kDeepestLevellingDecibels = -8;
+    static constexpr float kDeepestLevellingDecibels = -15;
 
     Limiter(int rate, int channels);
 

@@ -11,7 +11,7 @@ struct Mix {
     static constexpr int kChannels = 2;
     /// The clips are baked with room to add up; the whole mix is then raised to the level at which a tablet is played,
     /// and a limiter holds the peaks that this lifts past its ceiling.
-    static constexpr float kMasterDecibels = 8.5f;
+    static constexpr float kMasterDecibels = 10.0f;
 
     /// Left and right in turn, with full scale at 1.
     std::vector<float> samples;

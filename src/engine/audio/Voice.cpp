@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-/// Together about a second and a half, which carries music over a stalled frame.
-constexpr int kChunks = 16;
+/// Together about six seconds, which carries music over the longest frame, the one that loads a place (half a second
+/// on a desktop, a few times that on a slow tablet).
+constexpr int kChunks = 64;
 constexpr int kChunkFrames = 4096;
 /// The ring fills over several frames, so that starting a tune costs no long one.
 constexpr int kChunksPerUpdate = 3;

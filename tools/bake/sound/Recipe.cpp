@@ -121,7 +121,7 @@ Recording MakeEffect(const Node& recipe) {
     const bool loops = recipe.Find("loop");
     if (loops) FoldIntoLoop(effect, NumberWithin(recipe, "loop", 0, 0, kLongestSeconds));
     Clean(effect, loops);
-    Level(effect, kEffectLoudness, NumberOr(recipe, "level", 0));
+    Level(effect, kEffectLoudness, NumberOr(recipe, "level", 0), loops);
     return effect;
 }
 
@@ -130,14 +130,14 @@ Recording MakeTune(const std::string& abc, const std::string& file) {
     auto [tune, writtenSeconds] = Perform(abc, file);
     if (options.loops) FoldIntoLoop(tune, writtenSeconds);
     Clean(tune, options.loops);
-    Level(tune, kMusicLoudness, options.level);
+    Level(tune, kMusicLoudness, options.level, options.loops);
     return tune;
 }
 
 Recording MakeNarration(const std::string& text, const Voice& voice) {
     Recording speech = Speak(text, voice);
     Clean(speech, false);
-    Level(speech, kSpeechLoudness, 0);
+    Level(speech, kSpeechLoudness, 0, false);
     return speech;
 }
 

@@ -148,12 +148,51 @@ void FoldIntoLoop(Recording& recording, double seconds) {
     recording.samples.resize(length);
 }
 
-void Level(Recording& recording, float loudness, float offset) {
+namespace {
+
+/// How far the peaks of a sharp sound, such as a click, may be turned down so that it is as loud as the rest: its
+/// attack is a few milliseconds, which the ear hardly notices as softer.
+constexpr float kMostSoftening = 10.0f;
+constexpr double kSofteningAttackSeconds = 0.002;
+constexpr double kSofteningReleaseSeconds = 0.04;
+
+/// Holds every frame under `ceiling` by a gain that falls in a short ramp before each peak and rises slowly after it,
+/// so the shape of the sound stays and nothing is clipped.
+void SoftenPeaks(Recording& recording, float ceiling) {
+    const size_t frames = recording.Frames();
+    const auto channels = static_cast<size_t>(recording.channels);
+    std::vector<float> gains(frames, 1.0f);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t channel = 0; channel < channels; ++channel) {
+            const float sample = std::abs(recording.samples[frame * channels + channel]);
+            if (sample > ceiling) gains[frame] = std::min(gains[frame], ceiling / sample);
+        }
+    }
+    const auto attack = static_cast<float>(1.0 / (kSofteningAttackSeconds * recording.rate));
+    const auto release = static_cast<float>(1.0 / (kSofteningReleaseSeconds * recording.rate));
+    for (size_t frame = frames; frame-- > 1;) gains[frame - 1] = std::min(gains[frame - 1], gains[frame] + attack);
+    for (size_t frame = 1; frame < frames; ++frame) gains[frame] = std::min(gains[frame], gains[frame - 1] + release);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t channel = 0; channel < channels; ++channel)
+            recording.samples[frame * channels + channel] *= gains[frame];
+    }
+}
+
+}  // namespace
+
+void Level(Recording& recording, float loudness, float offset, bool loops) {
     const float wanted = loudness + offset - Loudness(recording);
-    const float allowed = kPeakCeiling - PeakDecibels(recording);
+    const float allowed = kPeakCeiling - PeakDecibels(recording) + kMostSoftening;
     // An author who asks for more than the standard is told when the peaks cannot give it.
     if (offset > 0 && wanted > allowed) throw ContentError("The sound clips at that level. Lower its level.");
     Amplify(recording, std::min(wanted, allowed));
+    if (PeakDecibels(recording) > kPeakCeiling) {
+        SoftenPeaks(recording, std::pow(10.0f, kPeakCeiling / 20.0f));
+        // A gain that dips under the peaks of a lopsided wave leaves an offset behind, which the filter takes out
+        // again; its small overshoot is then taken back.
+        CutLows(recording, loops);
+        Amplify(recording, std::min(0.0f, kPeakCeiling - PeakDecibels(recording)));
+    }
     if (Peak(recording) >= 1.0f) throw ContentError("The sound clips. Lower its level.");
 }
 

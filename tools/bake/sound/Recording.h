@@ -45,8 +45,8 @@ void Clean(Recording& recording, bool loops);
 /// Makes a gapless loop of exactly `seconds`: whatever rings on past the end is added to the start.
 void FoldIntoLoop(Recording& recording, double seconds);
 
-/// Brings the recording to `loudness` changed by the author's `offset` in decibels, or as near as its peaks allow.
-/// Throws when The sound is silent. or would clip.
-void Level(Recording& recording, float loudness, float offset);
+/// Brings the recording to `loudness` changed by the author's `offset` in decibels, or as near as its peaks allow once
+/// they are softened by a few decibels. Throws when the sound is silent or would clip.
+void Level(Recording& recording, float loudness, float offset, bool loops);
 
 }  // namespace bake::sound
