@@ -21,10 +21,9 @@ constexpr float kLeastLeadOverMusic = 6;
 constexpr bool kIsLeadOverMusicAdvisory = false;
 constexpr float kFewestWordsPerMinute = 115;
 constexpr float kMostWordsPerMinute = 135;
-/// A line that goes faster than this has lost its end. One whose last moment is louder than this may have: shown, but
-/// not yet held to it, since the synthesisers end some final sounds abruptly.
+/// A line whose last moment is louder than this stops dead.
 constexpr float kLoudestEnding = -30;
-constexpr bool kIsEndingAdvisory = true;
+/// A line that goes faster than this has lost its end.
 constexpr float kMostLineWordsPerMinute = 240;
 /// A woman's or a child's voice, and not a man's.
 constexpr float kLowestVoicePitch = 150;
@@ -70,7 +69,7 @@ Report MeasureClip(const std::string& path, const Sound& sound, float musicLoudn
         // Short lines are said quicker and long ones slower: the pace is held to its range over a whole language.
         figures.push_back(
             {"words/min", static_cast<float>(words * 60 / SpokenSeconds(sound)), 0, kMostLineWordsPerMinute});
-        figures.push_back({"end dB", EndingLevel(sound), kSilence, kLoudestEnding, kIsEndingAdvisory});
+        figures.push_back({"end dB", EndingLevel(sound), kSilence, kLoudestEnding});
         figures.push_back({"pitch Hz", VoicePitch(sound), kLowestVoicePitch});
     }
     return report;

@@ -15,6 +15,9 @@ namespace {
 constexpr float kDefaultTempo = 120.0f;
 constexpr float kLongestSeconds = 300.0f;
 constexpr float kLargestCrowd = 50.0f;
+/// How long a spoken line's last sound takes to die away: long enough to soften a vowel that the synthesiser stops
+/// dead, short enough to keep a final consonant.
+constexpr double kSpokenRelease = 0.18;
 
 float NumberOr(const Node& map, std::string_view key, float fallback) {
     return map.Find(key) ? map[key].AsFloat() : fallback;
@@ -137,6 +140,7 @@ Recording MakeTune(const std::string& abc, const std::string& file) {
 Recording MakeNarration(const std::string& text, const Voice& voice) {
     Recording speech = Speak(text, voice);
     Clean(speech, false);
+    FadeOut(speech, kSpokenRelease);
     Level(speech, kSpeechLoudness, 0, false);
     return speech;
 }

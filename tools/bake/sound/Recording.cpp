@@ -141,6 +141,17 @@ void Clean(Recording& recording, bool loops) {
     TrimTail(recording);
 }
 
+void FadeOut(Recording& recording, double seconds) {
+    const size_t frames = std::min(recording.Frames(), recording.IndexAt(seconds) / recording.channels);
+    const size_t first = recording.Frames() - frames;
+    for (size_t frame = first; frame < recording.Frames(); ++frame) {
+        const double left = static_cast<double>(recording.Frames() - frame) / static_cast<double>(frames);
+        const auto gain = static_cast<float>((1 - std::cos(left * std::numbers::pi)) / 2);
+        for (int channel = 0; channel < recording.channels; ++channel)
+            recording.samples[frame * recording.channels + channel] *= gain;
+    }
+}
+
 void FoldIntoLoop(Recording& recording, double seconds) {
     const size_t length = recording.IndexAt(seconds);
     if (length == 0) throw ContentError("The loop has no length.");

@@ -42,6 +42,10 @@ void MixIn(Recording& mix, const Recording& layer, double at);
 /// it is last heard, fading at both ends so that neither clicks. Throws for silence.
 void Clean(Recording& recording, bool loops);
 
+/// Lets the last `seconds` die away along a half cosine, gently at both ends, as a speaker's breath
+/// runs out. The synthesisers stop some final vowels dead, which is heard as a cut.
+void FadeOut(Recording& recording, double seconds);
+
 /// Makes a gapless loop of exactly `seconds`: whatever rings on past the end is added to the start.
 void FoldIntoLoop(Recording& recording, double seconds);
 
