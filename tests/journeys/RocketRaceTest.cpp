@@ -160,4 +160,20 @@ TEST_F(RocketRaceTest, TheFinishJudgesTheRaceOnce) {
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
 }
 
+TEST_F(RocketRaceTest, ACrashOnTheGroundEndsWithFluffinStillHeldBack) {
+    JumpIntoGame(kGame);
+    PressPlay();
+    const auto midSky = [] { return -0.3f; };
+    FlyTowards(midSky, [] { return !Ahead(RocketRacePlayer::kObstacleTag).empty(); }, Frames(8));
+    Await("Fluffin on the ground", [] { return Fluffin().IsColliding(); }, Frames(4));
+    // The cloud drifts down onto her where she rests.
+    Ahead(RocketRacePlayer::kObstacleTag).front()->SetPosition(Vec2(FluffinX(), FluffinY() + 0.5f));
+    Await("the crash", [] { return FluffinAnimation() == "RocketRace/crash"; }, Frames(1));
+    Await("the crash's end", [] { return FluffinAnimation() == "RocketRace/idle_fly"; }, Frames(1));
+    const float distance = Model().CurrentDistance();
+    Step(Frames(1));
+    EXPECT_TRUE(Fluffin().IsColliding()) << "she is on the ground still";
+    EXPECT_EQ(Model().CurrentDistance(), distance) << "and flies no further there";
+}
+
 }  // namespace
