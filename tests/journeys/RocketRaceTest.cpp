@@ -43,6 +43,13 @@ protected:
         return found;
     }
 
+    /// Whether Fluffin has met something with that tag.
+    static bool Met(std::string_view tag) {
+        return std::ranges::any_of(Find("Course")->Children(), [tag](const Ref<Object>& thing) {
+            return thing->Tag() == tag && !thing->GetComponent<Collider>()->IsEnabled();
+        });
+    }
+
     /// A child's aim: the next star, unless a cloud comes first, which she flies round.
     static float StarsNotClouds() {
         const std::vector<Ref<Object>> stars = Ahead(RocketRacePlayer::kPowerUpTag);
@@ -55,8 +62,9 @@ protected:
         return stars.empty() ? -0.3f : std::clamp(stars.front()->Position().y, kLowest, kHighest);
     }
 
-    /// Holds while Fluffin is below the aim and lets go above it, frame by frame, until the condition holds.
-    void FlyTowards(const std::function<float()>& aim, const std::function<bool()>& until, int frames = kPatience) {
+    /// Holds while Fluffin is below the aim and lets go above it, frame by frame, until the condition holds or the
+    /// frames are over. Says whether it holds.
+    bool FlyTowards(const std::function<float()>& aim, const std::function<bool()>& until, int frames = kPatience) {
         bool held = false;
         for (int frame = 0; frame < frames && !until(); ++frame) {
             const bool wanted = Control().CanPlayerInput() && FluffinY() < aim();
@@ -66,11 +74,11 @@ protected:
             Step(1);
         }
         if (held) Release();
-        if (!until()) Await("the flight's end", until, 1);
+        return until();
     }
 
     void FlyTheRace() {
-        FlyTowards(StarsNotClouds, [] { return static_cast<bool>(Find<GameResultController>()); }, Frames(120));
+        (void)FlyTowards(StarsNotClouds, [] { return static_cast<bool>(Find<GameResultController>()); }, Frames(120));
     }
 };
 
@@ -78,7 +86,7 @@ TEST_F(RocketRaceTest, IsWonFromTheHubByCatchingStarsAndMissingClouds) {
     EnterGame(kGame);
     PressPlay();
     EXPECT_TRUE(static_cast<bool>(Find<HandView>())) << "a hand shows how to hold";
-    FlyTowards([] { return 1.0f; }, [] { return FluffinY() > 0.3f; }, Frames(3));
+    ASSERT_TRUE(FlyTowards([] { return 1.0f; }, [] { return FluffinY() > 0.3f; }, Frames(3)));
     EXPECT_FALSE(static_cast<bool>(Find<HandView>())) << "holding takes the hand away";
     FlyTheRace();
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
@@ -100,7 +108,7 @@ TEST_F(RocketRaceTest, IsWonWithTheSoundOff) {
 TEST_F(RocketRaceTest, IsLostToTheRivalWhenFluffinRestsOnTheGround) {
     JumpIntoGame(kGame);
     PressPlay();
-    FlyTowards([] { return 1.0f; }, [] { return FluffinY() > 0.3f; }, Frames(3));
+    ASSERT_TRUE(FlyTowards([] { return 1.0f; }, [] { return FluffinY() > 0.3f; }, Frames(3)));
     ASSERT_FALSE(static_cast<bool>(Find<HandView>()));
     // Let go: she sinks to the meadow, where the race stands still and Vexie flies on.
     Await("Fluffin on the ground", [] { return Fluffin().IsColliding(); }, Frames(4));
@@ -120,8 +128,7 @@ TEST_F(RocketRaceTest, ACrashAndATurboShowTillTheyEnd) {
         const std::vector<Ref<Object>> clouds = Ahead(RocketRacePlayer::kObstacleTag);
         return clouds.empty() ? -0.3f : clouds.front()->Position().y - 0.2f;
     };
-    FlyTowards(
-        cloud, [] { return Fluffin().IsColliding() && !Ahead(RocketRacePlayer::kObstacleTag).size(); }, Frames(12));
+    ASSERT_TRUE(FlyTowards(cloud, [] { return Met(RocketRacePlayer::kObstacleTag); }, Frames(12)));
     // The cloud's collider goes off as it is met, and that ends the contact at once.
     Step(3);
     EXPECT_EQ(FluffinAnimation(), "RocketRace/crash");
@@ -129,7 +136,7 @@ TEST_F(RocketRaceTest, ACrashAndATurboShowTillTheyEnd) {
         const std::vector<Ref<Object>> stars = Ahead(RocketRacePlayer::kPowerUpTag);
         return stars.empty() ? -0.3f : std::clamp(stars.front()->Position().y, kLowest, kHighest);
     };
-    FlyTowards(star, [] { return Fluffin().IsOnPowerUpEffect(); }, Frames(12));
+    ASSERT_TRUE(FlyTowards(star, [] { return Fluffin().IsOnPowerUpEffect(); }, Frames(12)));
     Step(6);
     EXPECT_EQ(FluffinAnimation(), "RocketRace/turbo");
     Await("the turbo's end", [] { return !Fluffin().IsOnPowerUpEffect(); }, Frames(3));
@@ -142,7 +149,7 @@ TEST_F(RocketRaceTest, TheFinishJudgesTheRaceOnce) {
     PressPlay();
     Model().SetCurrentDistance(89);  // near the end, to be quick
     const auto midSky = [] { return -0.3f; };
-    FlyTowards(midSky, [] { return !Control().CanPlayerInput(); }, Frames(15));
+    ASSERT_TRUE(FlyTowards(midSky, [] { return !Control().CanPlayerInput(); }, Frames(15)));
     ASSERT_TRUE(Model().DoesUserWin()) << "Vexie was behind at the line";
     // The finish comes back over Fluffin once Vexie has flown on ahead: the race is decided already.
     Ref<Object> finish;
@@ -164,7 +171,7 @@ TEST_F(RocketRaceTest, ACrashOnTheGroundEndsWithFluffinStillHeldBack) {
     JumpIntoGame(kGame);
     PressPlay();
     const auto midSky = [] { return -0.3f; };
-    FlyTowards(midSky, [] { return !Ahead(RocketRacePlayer::kObstacleTag).empty(); }, Frames(8));
+    ASSERT_TRUE(FlyTowards(midSky, [] { return !Ahead(RocketRacePlayer::kObstacleTag).empty(); }, Frames(8)));
     Await("Fluffin on the ground", [] { return Fluffin().IsColliding(); }, Frames(4));
     // The cloud drifts down onto her where she rests.
     Ahead(RocketRacePlayer::kObstacleTag).front()->SetPosition(Vec2(FluffinX(), FluffinY() + 0.5f));
@@ -174,6 +181,21 @@ TEST_F(RocketRaceTest, ACrashOnTheGroundEndsWithFluffinStillHeldBack) {
     Step(Frames(1));
     EXPECT_TRUE(Fluffin().IsColliding()) << "she is on the ground still";
     EXPECT_EQ(Model().CurrentDistance(), distance) << "and flies no further there";
+}
+
+TEST_F(RocketRaceTest, TheSceneryNeverRunsOut) {
+    JumpIntoGame(kGame);
+    PressPlay();
+    // Long enough for every tile of the meadow to have gone round, through turbos and hold-ups.
+    (void)FlyTowards(StarsNotClouds, [] { return false; }, Frames(25));
+    const float halfWidth = Camera::Main()->HalfWidth();
+    for (const std::string chain : {"FarHills", "Clouds", "Ground"}) {
+        const float a = Find(chain + "A")->Position().x;
+        const float b = Find(chain + "B")->Position().x;
+        EXPECT_NEAR(std::abs(a - b), 18, 0.2f) << chain << " tiles are side by side";
+        EXPECT_LT(std::min(a, b) - 9, -halfWidth) << chain << " covers the left of the screen";
+        EXPECT_GT(std::max(a, b) + 9, halfWidth) << chain << " and the right";
+    }
 }
 
 }  // namespace
