@@ -5,6 +5,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
+#include "app/widgets/ProgressbarRender.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,15 +120,15 @@ void WackamoleControl::OnCreate() {
     _characterSelected->Play(0, "Tennis/idle");
     _initCharacterPos = Vec2(Character()->Position());
 
-    const Vec3 here = GetObject().Position();
+    const Placement here{.parent = Ref<Object>(&GetObject()), .position = GetObject().Position()};
     for (int index = 0; index < kBallCount; ++index) {
-        const Ref<Object> ball = Instantiate(_ballTemplate, {.parent = GetObject(), .position = here});
+        const Ref<Object> ball = Instantiate(_ballTemplate, here);
         ball->SetActive(false);
         _balls.push_back(ball);
     }
     _enabledHand = true;
     for (int index = 0; index < _maxPool; ++index) {
-        const Ref<GoalPoint> point = Instantiate(_goalPointTemplate, {.parent = GetObject(), .position = here});
+        const Ref<GoalPoint> point = Instantiate(_goalPointTemplate, here);
         point->GetObject().SetActive(false);
         _poolGoalPoints.push_back(point);
     }
@@ -135,14 +136,14 @@ void WackamoleControl::OnCreate() {
     // One source ticks for whichever target is about to be missed. With the sound off there is none.
     _tictacSource = AudioManager::Get()->PlaySoundAndGetSource(_tictac, /*fadeIn=*/false, /*loop=*/false);
     if (_tictacSource) {
-        _tictacSource->GetObject().SetParent(GetObject());
+        _tictacSource->GetObject().SetParent(Ref<Object>(&GetObject()));
         _tictacSource->Stop();
         _tictacSource->SetLoops(true);
         _tictacSource->SetPlaysOnEnable(false);
     }
 }
 
-Ref<Object> WackamoleControl::Character() const { return Ref<Object>(&_characterSelected->GetObject()); }
+Ref<Object> WackamoleControl::Character() const { return Ref<Object>(&_characterSelected->AsComponent().GetObject()); }
 
 Vec2 WackamoleControl::Centre() const { return _goalArea->Bounds().Center(); }
 
