@@ -90,6 +90,29 @@ TEST_F(TennisTest, IsWonWithTheSoundOff) {
     BackToHub();
 }
 
+// A child quick enough to tap a target while it still grows in gets its return, and no miss for it later.
+TEST_F(TennisTest, ATargetTappedAsItGrowsIsReturnedAndNeverMissed) {
+    JumpIntoGame(kGame);
+    Ref<GoalPoint> growing;
+    Await(
+        "a target growing in",
+        [&] {
+            for (const Ref<GoalPoint>& point : Control()->Pool()) {
+                const float scale = point->GetObject().LocalScale().x;
+                if (point->GetObject().IsActive() && scale > point->Size() * 0.4f && scale < point->Size() * 0.8f) {
+                    growing = point;
+                }
+            }
+            return static_cast<bool>(growing);
+        },
+        Frames(4));
+    Tap(*growing);
+    Await("the return", [] { return Control()->Returns() == 1; }, Frames(2));
+    // Its time would have run out by now; the next target's has not.
+    Step(Frames(3.6f));
+    EXPECT_EQ(Control()->Fails(), 0);
+}
+
 // A ball returned just before the last miss must not turn the lost game into a won one.
 TEST_F(TennisTest, AReturnUnderWayWhenTheLastBallFliesPastStillLoses) {
     JumpIntoGame(kGame);
