@@ -113,6 +113,19 @@ TEST_F(TennisTest, ATargetTappedAsItGrowsIsReturnedAndNeverMissed) {
     EXPECT_EQ(Control()->Fails(), 0);
 }
 
+// Every ball flies in at the same size, whatever the last one did: a ball that shrank away after a miss comes back
+// whole.
+TEST_F(TennisTest, EveryBallComesInAtTheSameSize) {
+    JumpIntoGame(kGame);
+    std::vector<float> sizes;
+    for (int ball = 0; ball < 3; ++ball) {
+        Await("a ball", [] { return static_cast<bool>(Find("game/ball")); }, Frames(4));
+        sizes.push_back(Find("game/ball")->LocalScale().x);
+        Await("the ball to go", [] { return !Find("game/ball"); }, Frames(4));
+    }
+    EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes.front())));
+}
+
 // A ball returned just before the last miss must not turn the lost game into a won one.
 TEST_F(TennisTest, AReturnUnderWayWhenTheLastBallFliesPastStillLoses) {
     JumpIntoGame(kGame);

@@ -279,7 +279,8 @@ Routine WackamoleControl::SpawnBall(Vec2 goalPos, int index, bool goalkeeper) {
     const Vec2 start = glm::length(towards) > 0 ? target + kBallRun * glm::normalize(towards) : target;
 
     const Ref<Object> ball = _balls[index];
-    ball->SetLocalScale(ball->LocalScale() * kBallGrowth);
+    // From its own size every time: grown from where the last flight left it, a ball would shrink away after a miss.
+    ball->SetLocalScale(_ballTemplate->LocalScale() * kBallGrowth);
     ball->SetPosition(Vec3(start, 0));
     ball->SetActive(true);
     AudioManager::Get()->PlaySound(_throw);
