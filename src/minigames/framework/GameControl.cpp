@@ -21,6 +21,7 @@ void GameControlBase::Describe(Schema<GameControlBase>& schema) {
         .Field("canvas", &GameControlBase::_canvas)
         .Field("cameraView", &GameControlBase::_cameraView)
         .Required("resultControl", &GameControlBase::_resultControl)
+        .Field("_onGameStart", &GameControlBase::_onGameStart)
         .Shown("IsUpdateActive", &GameControlBase::_isUpdateActive);
     schema.Operation("EndMinigame", &GameControlBase::EndMinigame)
         .Operation("ReturnButton", &GameControlBase::ReturnButton);
@@ -59,6 +60,7 @@ void GameControlBase::StartGame(Ref<GameSO> gameData) {
     BaseView()->StartGame();
     BaseView()->ShowStartAnimation([this] {
         _isUpdateActive = true;
+        _onGameStart.Raise();
         OnGameStart();
     });
 }

@@ -53,6 +53,8 @@ protected:
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<Camera_View> _cameraView;
+    /// Raised as play begins, just before OnGameStart: content binds it to start a game that has no overlay.
+    engine::BoundEvent<> _onGameStart;
 
 private:
     virtual engine::Ref<GameView> BaseView() const = 0;
