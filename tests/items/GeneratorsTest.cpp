@@ -90,6 +90,17 @@ TEST_F(GeneratorsTest, TheOldestUntouchedItemMakesRoomButOneThatWasPickedUpStays
     EXPECT_TRUE(TheItem("test_apples"));
 }
 
+TEST_F(GeneratorsTest, TakingAwayOneItemForgetsThatOneAndNoOther) {
+    const Ref<Generator> bowl = PlaceDispenser("test_in_turn");
+    for (int tap = 0; tap < 3; ++tap) TapDispenser();
+    const std::vector<Item> made = bowl->ItemsGenerated();
+    ASSERT_EQ(made.size(), 3u);
+    bowl->RemoveItem(*made[1]);
+    Step();
+    EXPECT_FALSE(made[1]);
+    EXPECT_THAT(bowl->ItemsGenerated(), testing::ElementsAre(made[0], made[2]));
+}
+
 TEST_F(GeneratorsTest, RequestsThatAllComeBeforeTheFirstItemCannotMakeRoom) {
     const Ref<Generator> bowl = PlaceDispenser("test_apples");
     for (int tap = 0; tap < 4; ++tap) bowl->Generate();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/audio/AudioManager.h"
+#include "drive/Masher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "items/generators/Generator.h"
@@ -181,6 +182,23 @@ TEST_F(DispensersTest, EveryDispenserWorksWithTheEffectsMuted) {
     for (int tap = 0; tap < 5; ++tap) TapAndTake(bowl);
     EXPECT_EQ(bowl->GetComponent<Generator>()->ItemsGenerated().size(), 3u);
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(DispensersTest, ThreeWildFingersLeaveEveryDispenserAndTheHouseInOrder) {
+    EnterHouse();
+    Place("fruit_bowl", {-3.5f, -2.4f});
+    Place("sweet_jar", {-1.2f, -3.2f});
+    Place("toy_box", {1.2f, -2.2f});
+    Place("surprise_egg", {3.5f, -3});
+    drive::Masher(*player, 1).Play(1800);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    AwaitSettled();
+    EXPECT_GT(Scenes::FindAll<ItemView>().size(), 4u) << "no dispenser gave anything";
+    ExpectHouseInOrder();
+    const std::size_t saved = Records().size();
+    ComeBack();
+    EXPECT_EQ(Records().size(), saved);
+    ExpectHouseInOrder();
 }
 
 TEST_F(DispensersTest, EachStandsInSomeHome) {

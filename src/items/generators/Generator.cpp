@@ -80,7 +80,7 @@ Generator::Definition Generator::TakeNextInList() {
 }
 
 void Generator::RemoveItem(ItemView& item) {
-    if (!_itemsGenerated.empty() && _itemsGenerated.front()) _itemsGenerated.erase(_itemsGenerated.begin());
+    std::erase(_itemsGenerated, Ref<ItemView>(&item));
     Vanish(item);
 }
 
