@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/audio/AudioManager.h"
+#include "app/catalogue/ItemCategory.h"
 #include "drive/Masher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -201,7 +202,8 @@ TEST_F(DispensersTest, ThreeWildFingersLeaveEveryDispenserAndTheHouseInOrder) {
     ExpectHouseInOrder();
 }
 
-TEST_F(DispensersTest, EachStandsInSomeHome) {
+TEST_F(DispensersTest, EachStandsInSomeHomeAndInTheDrawer) {
+    const auto kinds = {"fruit_bowl", "sweet_jar", "toy_box_sunshine", "surprise_egg"};
     std::set<std::string> found;
     for (const char* scene : {"03.1 Custardo House", "03.2 Mimsy House", "03.3 Vexie House"}) {
         Restart();
@@ -210,7 +212,15 @@ TEST_F(DispensersTest, EachStandsInSomeHome) {
             found.insert(generator->GetComponent<ItemView>()->ItemModelData()->ID);
         }
     }
-    EXPECT_THAT(found, testing::IsSupersetOf({"fruit_bowl", "sweet_jar", "toy_box_sunshine", "surprise_egg"}));
+    EXPECT_THAT(found, testing::IsSupersetOf(kinds));
+
+    std::set<std::string> listed;
+    for (const auto& category : Assets::InFolder<ItemCategory>("ItemCategories")) {
+        for (const auto& tab : category->SubCategories) {
+            for (const auto& item : tab->Items) listed.insert(item->ID);
+        }
+    }
+    EXPECT_THAT(listed, testing::IsSupersetOf(kinds));
 }
 
 }  // namespace
