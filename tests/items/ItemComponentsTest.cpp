@@ -1,3 +1,6 @@
+#include "app/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/BoneFollower.h"
@@ -23,6 +26,14 @@ assets:
     params: {drawing: ~}
     drawing: $drawing
     animations: {idle: {}, idle2: {}}
+  chime_rig:
+    class: Rig
+    params: {drawing: ~}
+    drawing: $drawing
+    animations: {idle: {}, ring: {length: 2, events: .5 audio/sounds/tick}}
+  test_chime:
+    extends: items/base/rigged
+    with: {kind: items/base/prop, size: 1, picture: items/furniture/jack_in_the_box, rig: test/components/chime_rig}
   test_wobbler:
     extends: items/base/rigged
     with:
@@ -68,6 +79,11 @@ protected:
     }
 
     static std::string Playing(const Item& item) { return FindOwn<Skeleton>(item->GetObject())->CurrentName(); }
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
+        });
+    }
     static MaskMode MaskingOf(const Item& item) { return FindOwn<SpriteRenderer>(item->GetObject())->Masking(); }
 };
 
@@ -129,6 +145,50 @@ TEST_F(ItemComponentsTest, AButtonCanSwingTheMicrowavesDoor) {
         microwave->GetComponent<MicrowaveCook>()->OpenCloseMicrowave();
         EXPECT_EQ(Playing(microwave), swing);
     }
+}
+
+TEST_F(ItemComponentsTest, ReplacingAnAnimationStopsItsCuesAndNoOtherSound) {
+    const Item chime = Place("test_chime", kSpot);
+    Skeleton& skeleton = *FindOwn<Skeleton>(chime->GetObject());
+    const Ref<AudioManager> audio = AudioManager::Get();
+    const struct {
+        const char* name;
+        bool muted;
+    } cases[] = {{"after its cue has ended", false}, {"while the effects are muted", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto water = audio->PlaySound(Assets::Find<AudioClip>("audio/sounds/water"), kElsewhere, false, true);
+        ASSERT_TRUE(water);
+        if (each.muted) audio->SetSfxMute();
+        skeleton.Play(0, "ring");
+        Wait(1);  // Past its cue, which has been heard or not.
+        skeleton.Play(0, "ring");
+        Step(2);
+        if (each.muted) audio->SetSfxMute();
+        EXPECT_TRUE(water && water->IsPlaying()) << "the sound of something else was stopped";
+        audio->StopSound(water);
+    }
+}
+
+TEST_F(ItemComponentsTest, WithTheEffectsMutedACueIsSilentAtEveryPass) {
+    const Item chime = Place("test_chime", kSpot);
+    Skeleton& skeleton = *FindOwn<Skeleton>(chime->GetObject());
+    AudioManager::Get()->SetSfxMute();
+    for (int pass = 0; pass < 2; ++pass) {
+        skeleton.Play(0, "ring");
+        Wait(2.2f);
+    }
+    EXPECT_EQ(CountPlaying("tick"), 0);
+}
+
+TEST_F(ItemComponentsTest, ACueCutOffBeforeItsMomentSoundsWhenItsAnimationIsPlayedAgain) {
+    const Item chime = Place("test_chime", kSpot);
+    Skeleton& skeleton = *FindOwn<Skeleton>(chime->GetObject());
+    skeleton.Play(0, "ring");
+    Wait(0.2f);
+    skeleton.Play(0, "ring");
+    Await("the cue", [] { return CountPlaying("tick") == 1; }, Frames(0.7f));
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("not Found"))));
 }
 
 }  // namespace
