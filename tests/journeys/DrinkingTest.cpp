@@ -1,0 +1,108 @@
+#include "engine/skeleton/Skeleton.h"
+#include "houses/views/ViewInputHandler.h"
+#include "items/common/FindOwn.h"
+#include "items/drinks/ItemDrinkable.h"
+#include "support/CharacterTest.h"
+
+namespace mimsy {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kCustardosHouse = "03.1 Custardo House";
+constexpr float kFillTime = 2.5f;
+
+class DrinkingTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        EnterHouse(kCustardosHouse);
+        glass = TheItem("glass");
+        ASSERT_TRUE(glass);
+        custardo = The(Characters::CUSTARDO);
+        ASSERT_TRUE(custardo);
+    }
+
+    ItemDrinkable& Drink() const { return *glass->GetComponent<ItemDrinkable>(); }
+    static Vec2 PositionOf(const mimsy::InteractiveView& view) { return view.GetObject().Position(); }
+
+    /// Holds the glass under a spout of the machine until it is full, and puts it down on the floor in front.
+    void FillUnder(const Item& machine, Vec2 spout) {
+        PickUp(*glass);
+        HoldAt(PositionOf(*machine) + spout);
+        Await("a full glass", [&] { return Drink().IsGlassFill(); }, static_cast<int>(kFillTime * 60) + 30);
+        HoldAt({PositionOf(*custardo).x - 1.2f, -3});
+        LetGo();
+    }
+
+    void DrinkUp() {
+        Give(custardo, glass);
+        ASSERT_TRUE(glass->GetObject().IsWithin(custardo->GetObject()));
+        EXPECT_EQ(BodyOf(custardo).CurrentName(0), "Drinks/sip");
+        Await("the glass drained", [&] { return Drink().Level() == 0 && !Drink().CanDrink(); }, 7 * 60);
+        EXPECT_EQ(BodyOf(custardo).CurrentName(0), "Common/idle");
+    }
+
+    /// The glass is where it last lay, once, and the rest of the kitchen is in order.
+    void ExpectKeptWhereItLay(Vec2 lay) {
+        ComeBack();
+        glass = TheItem("glass");
+        ASSERT_TRUE(glass);
+        EXPECT_LT(Distance(PositionOf(*glass), lay), 0.05f);
+        EXPECT_EQ(Drink().Level(), 0) << "a drink is not kept";
+        ExpectHouseInOrder();
+    }
+
+    Item glass;
+    Character custardo;
+};
+
+TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
+    const Item machine = TheItem("smoothie_machine");
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(ContainerOf(machine));
+    const std::string counter = ContainerOf(machine)->ItemModelData()->ID;
+
+    // The glass stands to the right of the machine, and the purple spout is the nearer.
+    FillUnder(machine, {0.24f, 0.18f});
+    EXPECT_GT(Drink().DrinkColour().b, Drink().DrinkColour().g) << "purple";
+    const Vec2 lay = PositionOf(*glass);
+    DrinkUp();
+    EXPECT_TRUE(custardo->Eating());
+
+    // Held, it is kept where it last lay; the machine has not moved.
+    ExpectKeptWhereItLay(lay);
+    const Item keptMachine = TheItem("smoothie_machine");
+    ASSERT_TRUE(keptMachine);
+    ASSERT_TRUE(ContainerOf(keptMachine));
+    EXPECT_EQ(ContainerOf(keptMachine)->ItemModelData()->ID, counter);
+}
+
+TEST_F(DrinkingTest, TheCoffeeJugPoursOnceItHasBeenInTheMachine) {
+    const Item machine = TheItem("coffee_machine");
+    const Item jug = TheItem("coffee_jug");
+    ASSERT_TRUE(machine && jug);
+    // The glass stays on the counter.
+    const Vec2 lay = PositionOf(*glass);
+
+    // Fresh from the counter, it does not pour.
+    PickUp(*jug);
+    HoldAt(lay + Vec2(0.4f, 1.2f));
+    Wait(1);
+    EXPECT_EQ(Drink().Level(), 0);
+    HoldAt(PositionOf(*machine));
+    LetGo();
+    ASSERT_TRUE(jug->GetObject().IsWithin(machine->GetObject()));
+    const auto skeleton = FindOwn<Skeleton>(machine->GetObject());
+    EXPECT_EQ(skeleton->CurrentName(0), "action");
+    Await("the coffee", [&] { return !jug->InputHandler()->IsDraggingDisabled(); });
+
+    PickUp(*jug);
+    HoldAt(lay + Vec2(0.4f, 1.2f));
+    Await("a glass of coffee", [&] { return Drink().IsGlassFill(); }, static_cast<int>(kFillTime * 60) + 60);
+    LetGo();
+    DrinkUp();
+    ExpectKeptWhereItLay(lay);
+}
+
+}  // namespace
+}  // namespace mimsy
