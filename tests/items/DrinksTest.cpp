@@ -139,21 +139,26 @@ TEST_F(DrinksTest, AnEmptyGlassInTheHandIsNoDrink) {
     EXPECT_TRUE(DrinkOf(full).CanDrink());
 }
 
-TEST_F(DrinksTest, AGlassCarriedUnderASpoutFillsInItsFlavour) {
+TEST_F(DrinksTest, AGlassPutUnderASpoutFillsInItsFlavourUntilItIsTakenAway) {
     const Item machine = Place("smoothie_machine", kMachineSpot);
-    // From the right, so that it passes under no other spout on its way.
-    const Item glass = Place("glass", kMachineSpot + Vec2(1.8f, 0));
+    const Item glass = Place("glass", kGlassSpot);
     const auto skeleton = FindOwn<Skeleton>(machine->GetObject());
 
+    // Carried past the orange spout, and put down under the purple one.
     PickUp(*glass);
-    HoldAt(kMachineSpot + Vec2(0.24f, 0.15f));
+    HoldAt(kMachineSpot + Vec2(-0.24f, 0.15f));
     Step(5);
-    EXPECT_EQ(skeleton->CurrentName(2), "serve-purple");
     EXPECT_EQ(skeleton->CurrentName(1), "");
+    HoldAt(kMachineSpot + Vec2(0.24f, 0));
+    LetGo();
+    EXPECT_EQ(skeleton->CurrentName(2), "serve-purple");
+    EXPECT_EQ(skeleton->CurrentName(1), "stop-orange");
     Wait(kFillTime);
     EXPECT_TRUE(DrinkOf(glass).IsGlassFill());
     EXPECT_GT(ColourOf(glass).b, ColourOf(glass).g) << "purple";
-    LetGo();
+    EXPECT_EQ(skeleton->CurrentName(2), "serve-purple") << "it pours while the glass stands there";
+
+    Carry(*glass, kElsewhere);
     EXPECT_EQ(skeleton->CurrentName(2), "stop-purple");
 }
 

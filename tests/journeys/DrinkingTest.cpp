@@ -25,13 +25,10 @@ protected:
     ItemDrinkable& Drink() const { return *glass->GetComponent<ItemDrinkable>(); }
     static Vec2 PositionOf(const mimsy::InteractiveView& view) { return view.GetObject().Position(); }
 
-    /// Holds the glass under a spout of the machine until it is full, and puts it down on the floor in front.
+    /// Puts the glass down under a spout of the machine, and waits until it is full.
     void FillUnder(const Item& machine, Vec2 spout) {
-        PickUp(*glass);
-        HoldAt(PositionOf(*machine) + spout);
+        Carry(*glass, PositionOf(*machine) + spout);
         Await("a full glass", [&] { return Drink().IsGlassFill(); }, static_cast<int>(kFillTime * 60) + 30);
-        HoldAt({PositionOf(*custardo).x - 1.2f, -3});
-        LetGo();
     }
 
     void DrinkUp() {
@@ -63,7 +60,7 @@ TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
     const std::string counter = ContainerOf(machine)->ItemModelData()->ID;
 
     // The glass stands to the right of the machine, and the purple spout is the nearer.
-    FillUnder(machine, {0.24f, 0.18f});
+    FillUnder(machine, {0.24f, 0});
     EXPECT_GT(Drink().DrinkColour().b, Drink().DrinkColour().g) << "purple";
     const Vec2 lay = PositionOf(*glass);
     DrinkUp();
