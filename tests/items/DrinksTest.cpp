@@ -230,8 +230,13 @@ TEST_F(DrinksTest, WithEffectsMutedEverythingThatPoursStillStops) {
     const Item teapot = Place("teapot", kElsewhere);
 
     // The teapot pours while it is carried over the glass, and fills it.
+    const auto stream = FindOwn<Particles>(teapot->GetObject());
+    const auto streamLook = stream->SharedMaterial();
     PickUp(*teapot);
     HoldAt(kGlassSpot + Vec2(0.45f, 1.3f));
+    Step(10);
+    EXPECT_NEAR(teapot->GetObject().Angle(), 50, 0.01f) << "it tips as it is carried";
+    EXPECT_EQ(stream->SharedMaterial(), streamLook) << "the stream was outlined with the teapot";
     Wait(kFillTime + 0.5f);
     EXPECT_TRUE(DrinkOf(glass).IsGlassFill());
     LetGo();

@@ -10,13 +10,6 @@ namespace mimsy {
 
 using namespace engine;
 
-namespace {
-
-/// Long enough for the tweens of the same frame to have begun.
-constexpr float kSettleTime = 0.01f;
-
-}  // namespace
-
 ENGINE_REGISTER(LiquidDropHandler);
 
 void LiquidDropHandler::Describe(Schema<LiquidDropHandler>& schema) {
@@ -43,6 +36,7 @@ void LiquidDropHandler::DropLiquid() {
 }
 
 void LiquidDropHandler::StopDropLiquid() {
+    _holding.Stop();
     _tween.Kill();
     ApplyInstantRotation(0, false);
     _particlesHandler->StopParticles();
@@ -51,8 +45,17 @@ void LiquidDropHandler::StopDropLiquid() {
 }
 
 void LiquidDropHandler::ApplyInstantRotation(float targetAngle, bool stopPrevAnimations) {
-    if (stopPrevAnimations) tween::After(*this, kSettleTime, [this] { tween::KillAll(GetObject()); }).Unscaled();
+    if (stopPrevAnimations) _holding.Restart(*this, HoldAngle(targetAngle));
     GetObject().SetAngle(targetAngle);
+}
+
+Routine LiquidDropHandler::HoldAngle(float targetAngle) {
+    // A drag stands its item upright with a tween that it starts a frame after it began; this undoes whatever moved
+    // the prop meanwhile.
+    co_await NextFrame();
+    co_await NextFrame();
+    tween::KillAll(GetObject());
+    if (_dropping) GetObject().SetAngle(targetAngle);
 }
 
 }  // namespace mimsy

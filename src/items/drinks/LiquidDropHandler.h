@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WickFramework/audio/GameAudio.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "houses/behaviours/LoopingSound.h"
@@ -26,6 +27,7 @@ protected:
 
 private:
     void ApplyInstantRotation(float targetAngle, bool stopPrevAnimations);
+    engine::Routine HoldAngle(float targetAngle);
 
     engine::Ref<ItemParticlesHandler> _particlesHandler;
     float _dropAngle = 120;
@@ -33,6 +35,7 @@ private:
     engine::Ref<ItemView> _itemView;
     bool _dropping = false;
     engine::Tween _tween;
+    engine::RoutineSlot _holding;
     LoopingSound _pouring;
 };
 
