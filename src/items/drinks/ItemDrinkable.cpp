@@ -45,6 +45,7 @@ void ItemDrinkable::Describe(Schema<ItemDrinkable>& schema) {
         .Field("idleAnimation", &ItemDrinkable::_idleAnimation)
         .Field("fillSound", &ItemDrinkable::_fillSound)
         .Field("gulpSound", &ItemDrinkable::_gulpSound)
+        .Field("reactionSound", &ItemDrinkable::_reactionSound)
         .Operation("FillGlass", &ItemDrinkable::FillGlass)
         .Operation("FillGlassBlue", &ItemDrinkable::FillGlassBlue)
         .Operation("EmptyGlass", &ItemDrinkable::EmptyGlass)
@@ -176,6 +177,7 @@ void ItemDrinkable::OnDrinkComplete(TrackEntry& /*entry*/) {
     Puppet& drinker = *_targetSkeletonAnimation;
     drinker.Play(kBodyTrack, _reactionAnimation);
     drinker.Play(kFaceTrack, _expressionAnimation);
+    _reactionSound.Play();
     // What it did before goes on for as long as it did before: a one-shot here would leave it standing frozen.
     drinker.Queue(kBodyTrack, _currentAnimation.empty() ? _idleAnimation : _currentAnimation, true);
     if (_currentExpression.empty()) {

@@ -82,6 +82,7 @@ private:
     std::string _idleAnimation;
     wick::GameAudio _fillSound;
     wick::GameAudio _gulpSound;
+    wick::GameAudio _reactionSound;
     LoopingSound _pouring;
 
     engine::Ref<CharacterView> _characterView;
