@@ -10,16 +10,19 @@ namespace {
 using namespace engine;
 
 constexpr const char* kCustardosHouse = "03.1 Custardo House";
+constexpr const char* kMimsysHouse = "03.2 Mimsy House";
 constexpr float kFillTime = 2.5f;
 
 class DrinkingTest : public CharacterTest {
 protected:
-    void SetUp() override {
-        EnterHouse(kCustardosHouse);
+    void SetUp() override { EnterKitchen(kCustardosHouse, Characters::CUSTARDO); }
+
+    void EnterKitchen(const std::string& scene, Characters who) {
+        EnterHouse(scene);
         glass = TheItem("glass");
         ASSERT_TRUE(glass);
-        custardo = The(Characters::CUSTARDO);
-        ASSERT_TRUE(custardo);
+        drinker = The(who);
+        ASSERT_TRUE(drinker);
     }
 
     ItemDrinkable& Drink() const { return *glass->GetComponent<ItemDrinkable>(); }
@@ -32,11 +35,11 @@ protected:
     }
 
     void DrinkUp() {
-        Give(custardo, glass);
-        ASSERT_TRUE(glass->GetObject().IsWithin(custardo->GetObject()));
-        EXPECT_EQ(BodyOf(custardo).CurrentName(0), "Drinks/sip");
+        Give(drinker, glass);
+        ASSERT_TRUE(glass->GetObject().IsWithin(drinker->GetObject()));
+        EXPECT_EQ(BodyOf(drinker).CurrentName(0), "Drinks/sip");
         Await("the glass drained", [&] { return Drink().Level() == 0 && !Drink().CanDrink(); }, 7 * 60);
-        EXPECT_EQ(BodyOf(custardo).CurrentName(0), "Common/idle");
+        EXPECT_EQ(BodyOf(drinker).CurrentName(0), "Common/idle");
     }
 
     /// The glass is where it last lay, once, and the rest of the kitchen is in order.
@@ -50,7 +53,7 @@ protected:
     }
 
     Item glass;
-    Character custardo;
+    Character drinker;
 };
 
 TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
@@ -64,7 +67,7 @@ TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
     EXPECT_GT(Drink().DrinkColour().b, Drink().DrinkColour().g) << "purple";
     const Vec2 lay = PositionOf(*glass);
     DrinkUp();
-    EXPECT_TRUE(custardo->Eating());
+    EXPECT_TRUE(drinker->Eating());
 
     // Held, it is kept where it last lay; the machine has not moved.
     ExpectKeptWhereItLay(lay);
@@ -98,6 +101,35 @@ TEST_F(DrinkingTest, TheCoffeeJugPoursOnceItHasBeenInTheMachine) {
     Await("a glass of coffee", [&] { return Drink().IsGlassFill(); }, static_cast<int>(kFillTime * 60) + 60);
     LetGo();
     DrinkUp();
+    ExpectKeptWhereItLay(lay);
+}
+
+class MimsysDrinkingTest : public DrinkingTest {
+protected:
+    void SetUp() override { EnterKitchen(kMimsysHouse, Characters::MIMSY); }
+};
+
+TEST_F(MimsysDrinkingTest, MimsyDrinksLemonadeFromTheTapAndTeaFromTheTeapot) {
+    const Item tap = TheItem("lemonade_tap");
+    ASSERT_TRUE(tap);
+
+    FillUnder(tap, {0.16f, 0});
+    EXPECT_GT(Drink().DrinkColour().g, Drink().DrinkColour().b) << "lemonade is yellow";
+    DrinkUp();
+
+    // Put down on the floor, the empty glass is filled again from the teapot, tipped over it as it is carried.
+    Carry(*glass, {PositionOf(*drinker).x - 1.2f, -3});
+    const Vec2 lay = PositionOf(*glass);
+    const auto teapots = ItemsOf("teapot");
+    const auto nearest =
+        std::ranges::min_element(teapots, {}, [&](const Item& each) { return Distance(PositionOf(*each), lay); });
+    ASSERT_NE(nearest, teapots.end());
+    const Item teapot = *nearest;
+    PickUp(*teapot);
+    HoldAt(lay + Vec2(0.45f, 1.3f));
+    Await("a glass of tea", [&] { return Drink().IsGlassFill(); }, static_cast<int>(kFillTime * 60) + 60);
+    Carry(*teapot, {lay.x + 1.5f, -3});
+    EXPECT_EQ(teapot->GetObject().Angle(), 0);
     ExpectKeptWhereItLay(lay);
 }
 
