@@ -1,3 +1,4 @@
+#include "WickFramework/audio/AudioCoreManager.h"
 #include "engine/skeleton/Skeleton.h"
 #include "houses/views/ViewInputHandler.h"
 #include "items/common/FindOwn.h"
@@ -78,6 +79,8 @@ TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
 }
 
 TEST_F(DrinkingTest, TheCoffeeJugPoursOnceItHasBeenInTheMachine) {
+    // With the sound off, where nothing that pours or brews has a source to stop.
+    if (!wick::AudioCoreManager::Get()->IsSfxMuted()) wick::AudioCoreManager::Get()->SetSfxMute();
     const Item machine = TheItem("coffee_machine");
     const Item jug = TheItem("coffee_jug");
     ASSERT_TRUE(machine && jug);
