@@ -90,7 +90,10 @@ TEST_F(DrinksTest, EmptyingStopsAFillHalfWayAndLeavesTheGlassEmpty) {
     drink.FillGlassBlue();
     Wait(1);
     drink.EmptyGlass();
-    Wait(5.2f);
+    Wait(1.5f);
+    EXPECT_TRUE(drink.IsFilling()) << "the fill ended in the middle of the emptying";
+    EXPECT_LT(drink.Level(), 1);
+    Wait(3.7f);
     EXPECT_EQ(drink.Level(), 0);
     EXPECT_FALSE(drink.IsFilling());
     Wait(1);
