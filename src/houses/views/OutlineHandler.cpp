@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/effects/Particles.h"
 #include "engine/render/Renderer.h"
 
 namespace mimsy {
@@ -31,6 +32,8 @@ void OutlineHandler::SetOutlineColor(Color color) {
 
 void OutlineHandler::DressRenderers() {
     for (const auto& renderer : GetComponentsInDescendants<Renderer>(Inactive::Include)) {
+        // What an item pours or sprinkles is no part of its shape.
+        if (renderer.As<Particles>()) continue;
         const Ref<Material> original = renderer->SharedMaterial();
         _costumes.push_back({renderer, original, original->Copy(*this)});
         renderer->SetMaterial(_costumes.back().copy);

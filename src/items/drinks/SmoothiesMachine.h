@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace mimsy {
+
+/// A machine with two spouts, orange on track 1 and purple on track 2, that fills a glass held under either. Its
+/// listening actions call the serve operations as a glass comes under a spout, and the stop ones as it leaves.
+class SmoothiesMachine : public engine::Component {
+public:
+    static void Describe(engine::Schema<SmoothiesMachine>& schema);
+
+    void ServeOrange(engine::Ref<engine::Object> brodcasterObject);
+    void ServePurple(engine::Ref<engine::Object> brodcasterObject);
+    void StopServingOrange();
+    void StopServingPurple();
+
+protected:
+    void OnCreate() override;
+
+private:
+    static constexpr int kOrangeTrack = 1;
+    static constexpr int kPurpleTrack = 2;
+
+    std::string _serveOrangeAnimation;
+    std::string _stopServeOrangeAnimation;
+    std::string _servePurpleAnimation;
+    std::string _stopServePurpleAnimation;
+    engine::Color _orangeColor;
+    engine::Color _purpleColor;
+    engine::Ref<engine::Skeleton> _skeleton;
+};
+
+}  // namespace mimsy
