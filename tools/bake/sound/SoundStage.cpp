@@ -28,14 +28,14 @@ constexpr Voice Formants(std::string_view language, float wordsPerMinute) {
 
 /// Content refers to a line by its recording in the first language.
 constexpr Language kLanguages[] = {{"en", {Synthesiser::kModelled, "cmu_us_slt_arctic_hts", 0.65f}},
-                                   {"es", Formants("es", 128)},
-                                   {"la", Formants("es-419", 142)},
-                                   {"fr", Formants("fr", 112)},
-                                   {"de", Formants("de", 125)},
-                                   {"it", Formants("it", 135)},
-                                   {"pt", Formants("pt-br", 136)},
-                                   {"ru", Formants("ru", 136)},
-                                   {"ca", Formants("ca", 128)}};
+                                   {"es", Formants("es", 123)},
+                                   {"la", Formants("es-419", 138)},
+                                   {"fr", Formants("fr", 107)},
+                                   {"de", Formants("de", 123)},
+                                   {"it", Formants("it", 130)},
+                                   {"pt", Formants("pt-br", 129)},
+                                   {"ru", Formants("ru", 128)},
+                                   {"ca", Formants("ca", 123)}};
 
 std::string PathBeside(const std::string& file, const std::string& name) {
     return (fs::path(file).parent_path() / name).generic_string();
