@@ -69,6 +69,12 @@ void CircularMazeControl::OnCreate() {
     if (_dragMazeAS) _dragMazeAS->Pause();
 }
 
+void CircularMazeControl::OnDestroy() {
+    // The sound plays on the run-wide sound service, which outlives the game: a game left in mid-turn must not leave
+    // it looping in the hub.
+    if (_dragMazeAS) _dragMazeAS->Stop();
+}
+
 void CircularMazeControl::MakeBalls() {
     for (int index = 0; index < _ballsNumber; ++index) {
         const Ref<CircularMazeBall> ball =
@@ -138,7 +144,9 @@ void CircularMazeControl::SoundTurning() {
     }
 }
 
-float CircularMazeControl::FingerAngle() const {
+float CircularMazeControl::FingerAngle() {
+    // The game's own camera may have been made after the control.
+    if (!_cam) _cam = Camera::Main();
     const Vec2 finger = _cam->ScreenToWorld(Input::PointerPosition());
     return CircularMazeModel::AngleAround(Vec2(_walls->Position()), finger);
 }

@@ -48,6 +48,7 @@ public:
 protected:
     void OnValidate() override;
     void OnCreate() override;
+    void OnDestroy() override;
     void OnGameInitialized() override;
     void OnColliderPress() override;
     void OnColliderRelease() override;
@@ -63,7 +64,7 @@ private:
     void FollowFinger();
     void SoundTurning();
     /// Of the finger about the maze's centre, in degrees clockwise from straight up.
-    float FingerAngle() const;
+    float FingerAngle();
 
     float _startAngle = 0;
     std::vector<engine::Ref<engine::Object>> _levelTemplates;
