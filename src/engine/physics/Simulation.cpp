@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/Solid.h"
+#include "engine/physics/Substeps.h"
 
 namespace engine::physics {
 
@@ -83,7 +84,10 @@ void Simulation::Step() {
     for (Tie& tie : _ties) BuildJoint(tie);
 
     for (const Ref<Body>& body : _bodies) body->BeginStep();
-    _world.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
+    const int substeps = SubstepsFor(_world, Time::kPhysicsStep);
+    for (int pass = 0; pass < substeps; ++pass) {
+        _world.Step(Time::kPhysicsStep / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
+    }
     for (const Ref<Body>& body : _bodies) body->EndStep();
     ShowBodies(1.0f);
 
