@@ -159,7 +159,6 @@ TEST_F(DrawWayTest, ALineIsSolidWhicheverWayItRuns) {
     // Along the diagonal, two sides offset by the same step in x and y would meet.
     const Vec2 directions[] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}};
     for (const Vec2& direction : directions) {
-        PressRestartButton();
         AwaitDrawing();
         const Vec2 along = Normalized(direction);
         DrawThrough({centre - along * 1.5f, centre + along * 1.5f});
@@ -167,6 +166,8 @@ TEST_F(DrawWayTest, ALineIsSolidWhicheverWayItRuns) {
         const Vec2 across = Vec2(-along.y, along.x) * 0.06f;
         for (const Vec2& offset : {across, -across})
             EXPECT_FALSE(physics::AtPoint(centre + offset).empty()) << direction.x << "," << direction.y;
+        PressRestartButton();
+        Await("the line taken back", [] { return Lines()->Lines().empty(); });
     }
 }
 
