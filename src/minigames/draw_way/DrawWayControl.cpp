@@ -164,7 +164,6 @@ void DrawWayControl::WatchMarble() {
     if (Length(velocity) < kRestingSpeed) {
         _counter += Time::Delta();
         if (_counter > kSecondsToStop) {
-            _block = true;
             _counter = 0;
             _replayRoutineHand.Restart(*this, HandReplayTutorial());
             MarbleLost();
@@ -235,7 +234,6 @@ Routine DrawWayControl::NextLevel(std::string /*anim: the friend at the goal pla
     }
     co_await Seconds(kLevelSwapSeconds);
     StopReplayHint();
-    _block = false;
 }
 
 Routine DrawWayControl::EndGame() {

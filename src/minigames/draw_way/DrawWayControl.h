@@ -119,7 +119,6 @@ private:
     engine::Ref<DrawingController> _currentDrawingController;
     engine::Ref<engine::Body> _marble;
     bool _gameFinished = false;
-    bool _block = false;
     float _counter = 0;
     bool _replayed = false;
     bool _replayHintShown = false;
