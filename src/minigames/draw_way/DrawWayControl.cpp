@@ -245,8 +245,12 @@ Routine DrawWayControl::EndGame() {
 }
 
 Routine DrawWayControl::HandTutorial() {
-    Hand().Stroke(Vec2(_characterShooterHandBone->Position()), Vec2(_characterZone->GetObject().Position()),
-                  kHintSeconds);
+    // From Fluffin to the goal, along the level's way where it has one: a straight stroke may run into a rock.
+    std::vector<Vec2> way;
+    for (const auto& point : _currentLevel->TutorialPoints()) way.push_back(Vec2(point->Position()));
+    if (way.size() < 2)
+        way = {Vec2(_characterShooterHandBone->Position()), Vec2(_characterZone->GetObject().Position())};
+    Hand().StrokeThrough(std::move(way), kHintSeconds);
     co_await Until([this] { return _tutorialCheck; });
     Hand().Dismiss();
     if (!_tutorialCheckPlay) Hand().PointAt(ButtonPosition(*_playButton));
