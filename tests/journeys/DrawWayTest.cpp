@@ -93,6 +93,17 @@ TEST_F(DrawWayTest, IsWonFromTheHubByDrawingTheWayOfEveryLevel) {
     BackToHub();
 }
 
+TEST_F(DrawWayTest, AStoredIndexThatNoTemplateHasDealsTheFirst) {
+    EnterHub();
+    for (const int stored : {-1, kTemplates, kTemplates + 4}) {
+        Use<Preferences>().SetInt(DrawWayControl::kLevelIndexKey, stored);
+        JumpIntoGame(kGame);
+        EXPECT_EQ(Use<Preferences>().GetInt(DrawWayControl::kLevelIndexKey), 1) << stored;
+        EXPECT_TRUE(Level()) << stored;
+        LeaveGame();
+    }
+}
+
 TEST_F(DrawWayTest, IsWonWithTheSoundOff) {
     EnterHub();
     TurnSoundOff();
