@@ -1,6 +1,7 @@
 #include "app/tips/HandView.h"
 #include "app/widgets/ButtonRender.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Queries.h"
@@ -204,6 +205,28 @@ TEST_F(DrawWayTest, AMarbleAtRestPointsAtRestartEvenAfterAnEarlierRestart) {
     PressRestartButton();
     Await("the hint gone", [] { return !Control()->ReplayHintShown() && !Find<HandView>(); });
     AwaitDrawing();
+}
+
+TEST_F(DrawWayTest, AMarbleIsJudgedAtRestByTheSlowMomentsOfItsOwnThrowAlone) {
+    JumpIntoGame(kGame);
+    AwaitDrawing();
+    const Vec2 start = Vec2(Level()->StartLevelPos()->Position());
+    DrawThrough({start + Vec2(1, 1), start + Vec2(2, 1)});
+    PressPlayButton();
+    // Held still in the air for most of the time that makes a rest, then thrown again.
+    Marble().SetType(BodyType::Kinematic);
+    Marble().Stop();
+    Wait(DrawWayControl::kSecondsToStop - 0.5f);
+    ASSERT_FALSE(Control()->GameFinished());
+    PressRestartButton();
+    Await("the line taken back", [] { return Lines()->Lines().empty(); });
+
+    AwaitDrawing();
+    DrawThrough({start + Vec2(0.6f, -0.05f), start + Vec2(3, -0.05f), start + Vec2(3.6f, 0.8f)});
+    PressPlayButton();
+    const float thrown = Time::Now();
+    Await("the marble at rest", [] { return Control()->GameFinished(); }, Frames(10));
+    EXPECT_GE(Time::Now() - thrown, DrawWayControl::kSecondsToStop);
 }
 
 TEST_F(DrawWayTest, ARestartAsTheMarbleIsThrownKeepsItInHand) {
