@@ -31,6 +31,13 @@ Ref<HandView> HandManager::CreateHandClick(Vec2 position, Ref<Object> parent) {
     return _handInstance;
 }
 
+Ref<HandView> HandManager::CreateHandDragThrough(std::vector<Vec2> points, float duration, bool enableTrail,
+                                                 Ref<Object> parent) {
+    Log::Info("HandManager: Creating Hand Drag");
+    EnsureHand(parent).SetDragThrough(std::move(points), duration, enableTrail);
+    return _handInstance;
+}
+
 Ref<HandView> HandManager::CreateHandDrag(Vec2 startPosition, Vec2 endPosition, float duration, bool enableTrail,
                                           Ref<Object> parent) {
     Log::Info("HandManager: Creating Hand Drag");

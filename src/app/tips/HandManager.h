@@ -16,6 +16,9 @@ public:
     engine::Ref<HandView> CreateHandClick(engine::Vec2 position, engine::Ref<engine::Object> parent = {});
     engine::Ref<HandView> CreateHandDrag(engine::Vec2 startPosition, engine::Vec2 endPosition, float duration,
                                          bool enableTrail, engine::Ref<engine::Object> parent = {});
+    /// Along a bent way, in the world, with one speed over all of it.
+    engine::Ref<HandView> CreateHandDragThrough(std::vector<engine::Vec2> points, float duration, bool enableTrail,
+                                                engine::Ref<engine::Object> parent = {});
     /// The points are in the space of the hand's parent.
     engine::Ref<HandView> CreateHandDragLocal(engine::Vec2 startPosition, engine::Vec2 endPosition, float duration,
                                               bool enableTrail, engine::Ref<engine::Object> parent = {});

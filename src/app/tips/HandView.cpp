@@ -1,5 +1,7 @@
 #include "app/tips/HandView.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/skeleton/Puppet.h"
 #include "engine/tween/Tweens.h"
@@ -40,6 +42,15 @@ void HandView::SetDrag(Vec2 startPosition, Vec2 endPosition, float duration, boo
     StartDrag({startPosition, endPosition, duration, Space::World}, enableTrail);
 }
 
+void HandView::SetDragThrough(std::vector<Vec2> points, float duration, bool enableTrail) {
+    if (points.size() < 2) throw std::invalid_argument("A hand's way needs two points at least.");
+    const Vec2 start = points.front();
+    const Vec2 end = points.back();
+    points.erase(points.begin());
+    points.pop_back();
+    StartDrag({start, end, duration, Space::World, std::move(points)}, enableTrail);
+}
+
 void HandView::SetDragLocal(Vec2 startPosition, Vec2 endPosition, float duration, bool enableTrail) {
     StartDrag({startPosition, endPosition, duration, Space::Local}, enableTrail);
 }
@@ -64,14 +75,25 @@ void HandView::StartDrag(const Stroke& stroke, bool enableTrail) {
 }
 
 Routine HandView::RepeatStroke(Stroke stroke) {
-    const Vec3 end(stroke.end, 0);
+    std::vector<Vec2> corners = stroke.via;
+    corners.push_back(stroke.end);
+    float length = 0;
+    for (Vec2 from = stroke.start; const Vec2& corner : corners) length += Distance(from, corner), from = corner;
     while (true) {
         _skeleton->Play(0, _dragAnimation, true);
         MoveToStart(stroke);
         if (_animatedTrail) _trail = Instantiate(_trailVFX, _vfxTransform);
-        _glide = stroke.space == Space::World ? tween::Move(*this, GetObject(), end, stroke.duration)
-                                              : tween::MoveLocal(*this, GetObject(), end, stroke.duration);
-        co_await Seconds(stroke.duration);
+        // Each leg takes its share of the time, so that a bent way is drawn at an even pace.
+        for (Vec2 from = stroke.start; const Vec2& corner : corners) {
+            const float seconds = length > 0 ? stroke.duration * Distance(from, corner) / length : stroke.duration;
+            const Vec3 to(corner, 0);
+            _glide = stroke.space == Space::World ? tween::Move(*this, GetObject(), to, seconds)
+                                                  : tween::MoveLocal(*this, GetObject(), to, seconds);
+            // A leg that slowed to its corner would stop and start at every bend.
+            if (corners.size() > 1) _glide.Ease(Ease::Linear);
+            co_await Seconds(seconds);
+            from = corner;
+        }
         DetachTrail();
         co_await Seconds(_delayBetweenLoops);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,8 @@ public:
     /// Without `restart` it only moves, and goes on with what it was doing.
     void SetClick(engine::Vec2 position, bool restart);
     void SetDrag(engine::Vec2 startPosition, engine::Vec2 endPosition, float duration, bool enableTrail);
+    /// Along a bent way, in the world: the fingertip keeps one speed over all of it.
+    void SetDragThrough(std::vector<engine::Vec2> points, float duration, bool enableTrail);
     /// The points are in its parent's space.
     void SetDragLocal(engine::Vec2 startPosition, engine::Vec2 endPosition, float duration, bool enableTrail);
     /// For all later strokes of this hand.
@@ -38,6 +41,8 @@ private:
         engine::Vec2 end;
         float duration;
         Space space;
+        /// The corners between start and end, if the way bends.
+        std::vector<engine::Vec2> via = {};
     };
 
     void StartDrag(const Stroke& stroke, bool enableTrail);

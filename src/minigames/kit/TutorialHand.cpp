@@ -12,6 +12,10 @@ void TutorialHand::Stroke(Vec2 from, Vec2 to, float seconds) {
     _hand = HandManager::Get()->CreateHandDrag(from, to, seconds, /*enableTrail=*/true);
 }
 
+void TutorialHand::StrokeThrough(std::vector<Vec2> points, float seconds) {
+    _hand = HandManager::Get()->CreateHandDragThrough(std::move(points), seconds, /*enableTrail=*/true);
+}
+
 void TutorialHand::HoldAt(Vec2 position, float seconds) { Drag(position, position, seconds); }
 
 void TutorialHand::Drag(Vec2 from, Vec2 to, float seconds) {

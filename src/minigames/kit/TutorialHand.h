@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -15,6 +17,8 @@ public:
     void PointAt(engine::Vec2 position);
     /// Draws from one point to the other over and over, with a trail, in the world.
     void Stroke(engine::Vec2 from, engine::Vec2 to, float seconds);
+    /// The same along a way that bends at each of the points between the first and the last.
+    void StrokeThrough(std::vector<engine::Vec2> points, float seconds);
     /// Presses on the spot and stays down for `seconds` before it lifts and presses again: a hold, in the world.
     void HoldAt(engine::Vec2 position, float seconds);
     /// Drags from one spot to the other over `seconds`, again and again, in the world.

@@ -49,6 +49,26 @@ TEST_F(TutorialHandTest, StrokesFromOnePointToTheOther) {
     EXPECT_NEAR(most, 2, 0.3f);
 }
 
+TEST_F(TutorialHandTest, StrokesThroughEveryCornerOfABentWay) {
+    TutorialHand hand;
+    hand.StrokeThrough({{-2, 0}, {0, 0}, {0, 4}}, 1.5f);
+    float nearestCorner = 10;
+    float nearestEnd = 10;
+    float furthestOff = 0;
+    for (int frame = 0; frame < Frames(2); ++frame) {
+        Step();
+        const engine::Vec2 at = HandAt();
+        nearestCorner = std::min(nearestCorner, glm::distance(at, engine::Vec2(0, 0)));
+        nearestEnd = std::min(nearestEnd, glm::distance(at, engine::Vec2(0, 4)));
+        // Off the two legs: below the first, or beside the second.
+        furthestOff = std::max(furthestOff, at.x < 0 ? std::abs(at.y) : std::abs(at.x));
+    }
+    EXPECT_TRUE(hand.IsShown());
+    EXPECT_LT(nearestCorner, 0.1f);
+    EXPECT_LT(nearestEnd, 0.1f);
+    EXPECT_LT(furthestOff, 0.1f) << "no short cut across the bend";
+}
+
 TEST_F(TutorialHandTest, AHoldStaysOnItsSpotUntilDismissed) {
     TutorialHand hand;
     hand.HoldAt({1.5f, -1}, 3);

@@ -1,0 +1,7 @@
+#include "minigames/draw_way/DrawWayView.h"
+
+namespace mimsy {
+
+ENGINE_REGISTER(DrawWayView);
+
+}  // namespace mimsy
