@@ -54,6 +54,9 @@ public:
     int CurrentRound() const { return _currentRound; }
     float DistanceToGoal() const { return _distanceToGoal; }
     engine::Vec2 InitialBallPosition() const { return _initialBallPosition; }
+    /// These two are hidden between kicks.
+    engine::Ref<ArrowController> Arrow() const { return _arrowController; }
+    engine::Ref<SoccerBall> SoccerBallOf() const { return _soccerBall; }
 
 protected:
     void OnGameInitialized() override;
