@@ -156,7 +156,10 @@ void SoccerControl::OnGoalHit() {
     Object& ball = Ball();
     const float x = ball.LocalPosition().x;
     const bool corner = x < kLeftCorner || x > kRightCorner;
-    if (corner) _ballMovement.Kill();
+    if (corner) {
+        _ballMovement.Kill();
+        SilenceKick();
+    }
 
     _goalPost->SetOrder(kPostOverBallOrder);
     BallReachTarget(corner, /*isSave=*/false);
