@@ -8,6 +8,7 @@
 #include "engine/skeleton/Puppet.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/basketball/BasketBall.h"
+#include "minigames/kit/Audience.h"
 
 namespace mimsy {
 
@@ -44,7 +45,7 @@ void BasketView::StartGame() {
 }
 
 void BasketView::SetAudienceReaction(const std::string& animationName, bool loop) {
-    for (const Ref<Puppet>& member : _audienceSkeletonAnimation) member->Play(0, animationName, loop);
+    Audience(_audienceSkeletonAnimation).Play(animationName, loop);
 }
 
 void BasketView::SetHopsyAnimation(const std::string& animationName, bool loop) {
