@@ -136,8 +136,9 @@ TEST_F(SpotDifferencesTest, ASecondTapOnAFoundDifferenceCountsNothing) {
     pair.OnTapDifference();
     pair.OnTapDifference();
     EXPECT_EQ(Control().NumDifferencesFound(), 1);
-    Await("the bar", [] { return IsStill(*Find("Canvas/Progress")); });
-    EXPECT_FLOAT_EQ(Find<ProgressbarRender>()->Value(), 0.2f);
+    Await("the bar at one of five", [] { return Find<ProgressbarRender>()->Value() > 0.199f; }, Frames(1));
+    Wait(0.5f);
+    EXPECT_NEAR(Find<ProgressbarRender>()->Value(), 0.2f, 0.001f) << "and no further";
 }
 
 TEST_F(SpotDifferencesTest, ThePuzzlesTakeTurnsFromGameToGame) {

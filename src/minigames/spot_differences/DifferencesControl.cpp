@@ -3,6 +3,7 @@
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
 #include "app/widgets/ButtonRender.h"
+#include "app/widgets/ProgressbarRender.h"
 #include "engine/core/Log.h"
 #include "minigames/spot_differences/DifferencesPair.h"
 #include "minigames/spot_differences/DifferencesPuzzle.h"

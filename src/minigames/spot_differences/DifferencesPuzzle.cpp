@@ -2,6 +2,7 @@
 
 #include "engine/data/Node.h"
 #include "minigames/spot_differences/DifferencesControl.h"
+#include "minigames/spot_differences/DifferencesPair.h"
 
 namespace mimsy {
 
