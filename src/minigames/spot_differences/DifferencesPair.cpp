@@ -15,6 +15,7 @@ ENGINE_REGISTER(DifferencesPair);
 
 namespace {
 constexpr float kHintSeconds = 1;
+constexpr float kTwinkleFadeSeconds = 0.2f;
 }  // namespace
 
 void DifferencesPair::Describe(Schema<DifferencesPair>& schema) {
@@ -32,6 +33,11 @@ void DifferencesPair::OnValidate() {
         throw ContentError("Both marks of a difference must name it as their pair");
 }
 
+void DifferencesPair::OnDestroy() {
+    // A game left in the middle of a hint would leave it twinkling on.
+    if (_twinkle) _twinkle->Stop();
+}
+
 Vec2 DifferencesPair::GetLeftDifferencePosition() const { return _leftDifference->Position(); }
 
 Vec2 DifferencesPair::GetRightDifferencePosition() const { return _rightDifference->Position(); }
@@ -39,7 +45,8 @@ Vec2 DifferencesPair::GetRightDifferencePosition() const { return _rightDifferen
 void DifferencesPair::OnTapDifference() {
     if (_found) return;
     _hintRoutine.Stop();
-    StopTwinkle();
+    // At once, so that the find's own sound is heard clearly.
+    if (const Ref<AudioSource> twinkle = std::exchange(_twinkle, {})) twinkle->Stop();
     _leftDifference->Show();
     _rightDifference->Show();
     _found = true;
@@ -58,14 +65,10 @@ Routine DifferencesPair::ShowAsHintRoutine() {
     _rightDifference->ShowAsHint();
     _twinkle = AudioManager::Get()->PlaySoundAndGetSource(_SFXHint, /*fadeIn=*/false, /*loop=*/true);
     co_await Seconds(kHintSeconds);
-    StopTwinkle();
+    AudioManager::Get()->FadeOut(std::exchange(_twinkle, {}), kTwinkleFadeSeconds);
     _leftDifference->HideAsHint();
     _rightDifference->HideAsHint();
     _showingHint = false;
-}
-
-void DifferencesPair::StopTwinkle() {
-    if (const Ref<AudioSource> twinkle = std::exchange(_twinkle, {})) AudioManager::Get()->FadeOut(twinkle);
 }
 
 }  // namespace mimsy

@@ -34,17 +34,17 @@ public:
 
 protected:
     void OnValidate() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine ShowAsHintRoutine();
-    /// The twinkle has no source while the effects are muted.
-    void StopTwinkle();
 
     engine::Ref<DifferencesPuzzle> _puzzle;
     engine::Ref<Difference> _leftDifference;
     engine::Ref<Difference> _rightDifference;
     engine::Ref<engine::AudioClip> _SFXHint;
     engine::RoutineSlot _hintRoutine;
+    /// While the hint shows. Empty while the effects are muted.
     engine::Ref<engine::AudioSource> _twinkle;
     bool _showingHint = false;
     bool _found = false;
