@@ -32,6 +32,21 @@ protected:
         AwaitStill(pair.Left().GetObject());
     }
 
+    /// A place on the left picture well away from every mark.
+    static Vec2 NothingThere() {
+        const Vec2 centre(Control().View().CurrentPuzzle()->GetObject().FindChild("LeftPicture")->Position());
+        for (float x = -2.3f; x <= 2.3f; x += 0.1f) {
+            for (float y = -1.7f; y <= 1.7f; y += 0.1f) {
+                const Vec2 place = centre + Vec2(x, y);
+                if (std::ranges::all_of(Pairs(), [&](const Ref<DifferencesPair>& pair) {
+                        return Length(place - pair->GetLeftDifferencePosition()) > 1.2f;
+                    }))
+                    return place;
+            }
+        }
+        throw std::logic_error("Every place of the picture is near a difference");
+    }
+
     void PressHint() { Tap(*Find("Canvas/Hint")); }
 
     /// The name of the left picture's sprite, which says which puzzle is on the table.
@@ -58,6 +73,11 @@ TEST_F(SpotDifferencesTest, IsWonFromTheHubByTappingEitherPicture) {
     for (const Ref<DifferencesPair>& pair : Pairs()) {
         EXPECT_FALSE(pair->Left().IsRingShown() || pair->Right().IsRingShown()) << "nothing is given away";
     }
+
+    Tap(drive::WorldToPixel(NothingThere()));
+    Step(Frames(0.2f));
+    EXPECT_EQ(FoundCount(), 0) << "a tap where nothing differs finds nothing";
+    EXPECT_TRUE(Find<HandView>()) << "and leaves the hand";
 
     const Ref<Object> rosella = Control().View().Character();
     const float hiddenAt = rosella->Position().y;
