@@ -161,6 +161,26 @@ TEST_F(SpotDifferencesTest, ASecondTapOnAFoundDifferenceCountsNothing) {
     EXPECT_NEAR(Find<ProgressbarRender>()->Value(), 0.2f, 0.001f) << "and no further";
 }
 
+TEST_F(SpotDifferencesTest, TheHandShowsADifferenceThatIsStillToFind) {
+    // A quick child finds all but one while the instruction plays, before the hand comes.
+    EnterHub();
+    player->Play(kGame);
+    Await("the pictures", [this] { return !player->IsLoading() && static_cast<bool>(Find<DifferencesControl>()); });
+    Await("the opening", [] { return !Find<DifferencesControl>()->IsUpdateActive(); }, Frames(1));
+    for (std::size_t index = 0; index + 1 < Pairs().size(); ++index) {
+        Tap(Pairs()[index]->Left());
+        Await("the find", [index] { return Pairs()[index]->Found(); }, Frames(0.5f));
+    }
+    ASSERT_FALSE(Control().IsUpdateActive()) << "the opening is over already";
+    WaitForPlay();
+    const Ref<HandView> hand = Find<HandView>();
+    ASSERT_TRUE(hand);
+    EXPECT_LT(Length(Vec2(hand->GetObject().Position()) - Pairs().back()->GetLeftDifferencePosition()), 0.3f)
+        << "on the one that is left";
+    Spot(*Pairs().back(), /*onTheRight=*/true);
+    EXPECT_EQ(WaitForResult(), Outcome::Victory);
+}
+
 TEST_F(SpotDifferencesTest, ThePuzzlesTakeTurnsFromGameToGame) {
     EnterHub();
     struct Case {

@@ -35,7 +35,9 @@ void DifferencesControl::OnGameInitialized() {
     _bar.Reset();
 }
 
-void DifferencesControl::OnGameStart() { Hand().PointAt(_view->GetRandomDifferencePosition()); }
+void DifferencesControl::OnGameStart() {
+    if (const std::optional<Vec2> place = _view->GetRandomDifferencePosition()) Hand().PointAt(*place);
+}
 
 void DifferencesControl::ShowHint() {
     const Ref<DifferencesPair> pair = _model.GetNotFoundDifferencePair();

@@ -1,5 +1,7 @@
 #include "minigames/spot_differences/DifferencesView.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/audio/AudioManager.h"
@@ -49,9 +51,12 @@ void DifferencesView::GeneratePuzzle() {
     preferences.SetInt(kPuzzleIndexKey, turn.next);
 }
 
-Vec2 DifferencesView::GetRandomDifferencePosition() const {
-    const auto& pairs = _currentPuzzle->Differences();
-    return pairs[Random::Index(pairs.size())]->GetLeftDifferencePosition();
+std::optional<Vec2> DifferencesView::GetRandomDifferencePosition() const {
+    std::vector<Ref<DifferencesPair>> toFind;
+    std::ranges::copy_if(_currentPuzzle->Differences(), std::back_inserter(toFind),
+                         [](const Ref<DifferencesPair>& pair) { return !pair->Found(); });
+    if (toFind.empty()) return std::nullopt;
+    return toFind[Random::Index(toFind.size())]->GetLeftDifferencePosition();
 }
 
 Routine DifferencesView::ShowCharacter() {

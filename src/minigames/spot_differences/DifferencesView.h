@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,8 +28,9 @@ public:
 
     /// Makes the puzzle whose turn it is under the game's container, and moves the turn on. Throws with no puzzle.
     void GeneratePuzzle();
-    /// The left mark of a pair drawn at random.
-    engine::Vec2 GetRandomDifferencePosition() const;
+    /// The left mark of a pair drawn at random from those still to find: the pictures take taps while the
+    /// instruction plays, before the hand is shown. Empty when every pair is found.
+    std::optional<engine::Vec2> GetRandomDifferencePosition() const;
     /// Up from below the pictures, a second of cheering, and back down.
     engine::Routine ShowCharacter();
 
