@@ -181,6 +181,18 @@ TEST_F(SpotDifferencesTest, TheHandShowsADifferenceThatIsStillToFind) {
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
 }
 
+TEST_F(SpotDifferencesTest, RosellaStaysUpThroughFindsInQuickSuccession) {
+    JumpIntoGame(kGame);
+    const Object& rosella = *Control().View().Character();
+    const float up = Control().View().CharacterOriginalPosition().y;
+    Tap(Pairs()[0]->Left());
+    Wait(1);  // the first find's cheer is half over
+    Tap(Pairs()[1]->Left());
+    Wait(1);  // when the first would have taken her down
+    EXPECT_NEAR(rosella.Position().y, up, 0.01f) << "she cheers the second find from the top";
+    Await("her way down", [&] { return rosella.Position().y < up - 4.99f; }, Frames(1));
+}
+
 TEST_F(SpotDifferencesTest, ThePuzzlesTakeTurnsFromGameToGame) {
     EnterHub();
     struct Case {
