@@ -3,6 +3,7 @@
 #include "engine/effects/Particles.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/skeleton/Puppet.h"
+#include "minigames/kit/Audience.h"
 
 namespace mimsy {
 
@@ -25,7 +26,7 @@ void WackamoleView::Describe(Schema<WackamoleView>& schema) {
 void WackamoleView::StartGame() { SetCurrentAnimation("Lateral/sit_idle", /*loop=*/false); }
 
 void WackamoleView::SetCurrentAnimation(const std::string& animationName, bool loop) {
-    for (const Ref<Puppet>& spectator : _skeletonAnimations) spectator->Play(0, animationName, loop);
+    Audience(_skeletonAnimations).Play(animationName, loop);
 }
 
 void WackamoleView::InstantiateRaquetParticles(Vec2 pos) {
