@@ -6,6 +6,7 @@
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/trash/TrashControl.h"
 #include "items/animated/ItemSkeleton.h"
+#include "items/animated/SkeletonCollisionResizerHandler.h"
 #include "items/common/FindOwn.h"
 
 namespace mimsy {
@@ -59,7 +60,9 @@ void WCTwoDoorsController::CloseDoors() {
 }
 
 void WCTwoDoorsController::SetDoors(bool open) {
-    _skeleton->Play(kDoorTrack, open ? _openDoorsAnimation : _closeDoorsAnimation);
+    // Open doors stand out beside the cabinet, where a tap closes them.
+    RefitAfter(_skeleton->Play(kDoorTrack, open ? _openDoorsAnimation : _closeDoorsAnimation),
+               GetComponent<SkeletonCollisionResizerHandler>());
     if (_itemStorageHandler) {
         for (int group = 0; group < static_cast<int>(_itemStorageHandler->SurfaceGroups().size()); ++group) {
             if (open) {

@@ -5,6 +5,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "items/animated/ItemSkeleton.h"
+#include "items/animated/SkeletonCollisionResizerHandler.h"
 
 namespace mimsy {
 
@@ -46,7 +47,9 @@ bool WC_Controller::IsToiletReachable() const {
     return groups.size() > kToiletGroup && groups[kToiletGroup].IsOpen;
 }
 
-void WC_Controller::Play(const std::string& animation) const { _skeletonAnimation->Play(kTrack, animation); }
+void WC_Controller::Play(const std::string& animation) const {
+    RefitAfter(_skeletonAnimation->Play(kTrack, animation), GetComponent<SkeletonCollisionResizerHandler>());
+}
 
 void WC_Controller::OnPressToilet() {
     if (!IsToiletReachable()) return;

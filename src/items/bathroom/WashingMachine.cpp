@@ -7,6 +7,7 @@
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
 #include "items/animated/ItemSkeleton.h"
+#include "items/animated/SkeletonCollisionResizerHandler.h"
 
 namespace mimsy {
 
@@ -49,7 +50,8 @@ Ref<ActionsListener> WashingMachine::Listener() const { return GetComponent<Acti
 
 void WashingMachine::SetDoorState(bool open) {
     if (_isWashing) return;
-    _skeletonAnimation->Play(0, open ? kDoorOpen : kDoorClose);
+    RefitAfter(_skeletonAnimation->Play(0, open ? kDoorOpen : kDoorClose),
+               GetComponent<SkeletonCollisionResizerHandler>());
     _isOpen = open;
 }
 
