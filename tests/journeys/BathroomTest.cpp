@@ -1,7 +1,12 @@
 #include "app/save/UserInfo.h"
+#include "characters/seating/CharacterActivityZone.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 #include "houses/storage/ItemStorageHandler.h"
+#include "houses/trash/TrashControl.h"
 #include "houses/views/ViewInputHandler.h"
+#include "items/bathroom/ShowerWithDoor.h"
+#include "items/bathroom/WCTwoDoorsController.h"
 #include "items/bathroom/WashingMachine.h"
 #include "items/common/FindOwn.h"
 #include "support/CharacterTest.h"
@@ -35,6 +40,9 @@ protected:
             if (each->CurrentRoom() == machine->CurrentRoom() && ContainerOf(each) != machine) return each;
         }
         return nullptr;
+    }
+    static std::string Playing(const Item& item, int track = 0) {
+        return FindOwn<Skeleton>(item->GetObject())->CurrentName(track);
     }
     static MaskMode MaskingOf(const Item& item) { return FindOwn<SpriteRenderer>(item->GetObject())->Masking(); }
 
@@ -84,6 +92,81 @@ TEST_F(BathroomTest, CustardosShirtIsWashedWithTheSoundOff) {
     WashByTouch(machine, "t_shirt");
     ComeBack();
     EXPECT_TRUE(OutOf(TheItem("washing_machine_meadow"), "t_shirt"));
+    ExpectHouseInOrder();
+}
+
+TEST_F(BathroomTest, MimsysBoothFlushesAndSheSitsThereUntilTheChildComesBack) {
+    EnterBathroom("03.2 Mimsy House");
+    const Item booth = TheItem("toilet_booth_meadow");
+    ASSERT_TRUE(booth);
+    const Character mimsy = MoveIn(Characters::MIMSY, {kBathroom + 1, -3});
+    const auto& seat = booth->GetComponent<CharacterActivityZone>()->SurfaceGroups().front();
+    EXPECT_FALSE(seat.IsOpen) << "the booth is shut";
+
+    TapAt(booth, {0, 2.6f});
+    EXPECT_TRUE(seat.IsOpen);
+    EXPECT_EQ(Playing(booth), "open_door");
+    TapAt(booth, {0, 1.6f});
+    EXPECT_EQ(Playing(booth), "water");
+    AwaitLogged("onComplete");
+    Seat(mimsy, booth);
+    EXPECT_EQ(SeatOf(mimsy), booth);
+    ExpectHouseInOrder();
+
+    ComeBack();
+    LookAt(kBathroom);
+    const Item boothAgain = TheItem("toilet_booth_meadow");
+    EXPECT_EQ(Playing(boothAgain), "open_door") << "its door was kept open";
+    EXPECT_EQ(SeatOf(The(Characters::MIMSY)), boothAgain);
+    EXPECT_TRUE(The(Characters::MIMSY)->GetObject().IsActive());
+    ExpectHouseInOrder();
+}
+
+TEST_F(BathroomTest, CustardoUsesTheToiletCabinetAndItsBinTakesTheRollForGood) {
+    EnterBathroom("03.1 Custardo House");
+    const Item cabinet = TheItem("toilet_cabinet_sunshine");
+    ASSERT_TRUE(cabinet);
+    const auto toilet = cabinet->GetComponent<WCTwoDoorsController>();
+    TapAt(cabinet, {-0.3f, 1});
+    ASSERT_TRUE(toilet->IsDoorOpen());
+    Wait(0.2f);  // Past the moment in which the doors take no touch.
+    TapAt(cabinet, {-0.3f, 0.7f});
+    EXPECT_TRUE(toilet->IsWCOpen());
+
+    TapAt(cabinet, {-0.3f, 1.45f});
+    EXPECT_EQ(Playing(cabinet, WCTwoDoorsController::kFlushTrack), "flush");
+    const Character custardo = MoveIn(Characters::CUSTARDO, {kBathroom - 2, -3});
+    Seat(custardo, cabinet);
+    EXPECT_EQ(SeatOf(custardo), cabinet);
+
+    const Item roll = TheItem("toilet_roll");
+    ASSERT_TRUE(roll);
+    const auto bin = FindOwn<TrashControl>(cabinet->GetObject());
+    PickUp(*roll);
+    Glide(drive::WorldToPixel(Vec2(bin->GetObject().Position()) + Vec2(0, 0.3f)));
+    LetGo();
+    EXPECT_FALSE(roll) << "in the bin";
+
+    ComeBack();
+    EXPECT_THAT(ItemsOf("toilet_roll"), testing::IsEmpty());
+    EXPECT_FALSE(TheItem("toilet_cabinet_sunshine")->GetComponent<WCTwoDoorsController>()->IsDoorOpen())
+        << "the doors are not kept";
+    ExpectHouseInOrder();
+}
+
+TEST_F(BathroomTest, VexieRunsTheShowerWithTheDoorOpen) {
+    EnterBathroom("03.3 Vexie House");
+    const Item shower = TheItem("shower_starlight");
+    ASSERT_TRUE(shower);
+    const auto behaviour = shower->GetComponent<ShowerWithDoor>();
+    TapAt(shower, {0.3f, 1.2f});
+    TapAt(shower, {-0.2f, 2.7f});
+    EXPECT_TRUE(behaviour->IsShowerOn());
+    EXPECT_EQ(Playing(shower, ShowerWithDoor::kWaterTrack), "water-on");
+    ExpectHouseInOrder();
+
+    ComeBack();
+    EXPECT_FALSE(TheItem("shower_starlight")->GetComponent<ShowerWithDoor>()->IsShowerOn()) << "not kept";
     ExpectHouseInOrder();
 }
 
