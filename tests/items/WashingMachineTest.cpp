@@ -129,5 +129,22 @@ TEST_F(WashingMachineTest, AClothTalksToTheFirstMachineOnlyUntilTheListenersAreB
     EXPECT_THAT(Logged(), testing::Contains("Todos los listeners reactivados."));
 }
 
+TEST_F(WashingMachineTest, AClothLetGoAwayFromTheMachinesLeavesNoneOfThemDeaf) {
+    const Item a = Place("washing_machine", {-2.5f, -2});
+    const Item b = Place("washing_machine", {2.5f, -2});
+    const Item socks = Place("socks", kClothSpot);
+    PickUp(*socks);
+    HoldAt(Vec2(a->GetObject().Position()) + Vec2(0, 0.5f));
+    EXPECT_FALSE(MachineOf(b)->Listener()->IsEnabled()) << "only the first hears it while it is carried";
+    HoldAt({0, -3.2f});
+    LetGo();
+    EXPECT_TRUE(socks) << "not washed";
+    EXPECT_TRUE(MachineOf(b)->Listener()->IsEnabled());
+
+    Carry(*socks, Vec2(b->GetObject().Position()) + Vec2(0, 0.5f));
+    EXPECT_FALSE(socks) << "the second machine washes it";
+    EXPECT_TRUE(MachineOf(b)->IsWashing());
+}
+
 }  // namespace
 }  // namespace mimsy

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "houses/actions/ActionsListener.h"
+#include "houses/views/ViewInputHandler.h"
 #include "items/bathroom/WashingMachine.h"
 
 namespace mimsy {
@@ -21,6 +22,17 @@ void ItemCloth::Describe(Schema<ItemCloth>& schema) {
         .Operation("ReactivateAllListeners", &ItemCloth::ReactivateAllListeners);
 }
 
+void ItemCloth::OnCreate() {
+    // After the drop has gone to the machine that heard it. Let go anywhere else, it would leave the others deaf.
+    if (const auto input = GetComponent<ViewInputHandler>()) {
+        input->OnEndDrag.Subscribe(*this, &ItemCloth::OnLetGo, end_drag::kPlace, Ignorable::No);
+    }
+}
+
+void ItemCloth::OnLetGo() {
+    if (_isRestricting) ReactivateAllListeners();
+}
+
 void ItemCloth::GetFirstWashingMachine(Ref<Object> other) {
     if (!other) return;
     if (const auto machine = other->GetComponent<WashingMachine>()) OnlyOneWashingMachine(machine);
@@ -30,6 +42,7 @@ void ItemCloth::OnlyOneWashingMachine(Ref<WashingMachine> machine) {
     if (_firstMachine || !machine) return;
     _firstMachine = machine;
     _washingMachineDetected = true;
+    _isRestricting = true;
     Log::Info("Primera lavadora detectada: {}", machine->GetObject().Name());
     for (const auto& each : Scenes::FindAll<WashingMachine>(Inactive::Include)) {
         const auto listener = each->Listener();
@@ -45,6 +58,7 @@ void ItemCloth::ReactivateAllWashingMachingListeners(Ref<Object> other) {
 }
 
 void ItemCloth::ReactivateAllListeners() {
+    _isRestricting = false;
     for (const auto& each : Scenes::FindAll<WashingMachine>(Inactive::Include)) {
         if (const auto listener = each->Listener()) listener->SetEnabled(true);
     }

@@ -68,7 +68,8 @@ void WashingMachine::WashClothes(Ref<Object> cloth) {
     const auto view = cloth->GetComponent<ItemView>();
     if (!view) return Log::Warning("[WashingMachine] {} is no item", cloth->Name());
     if (view->DropHandler()->IsTaken()) return;
-    SetDoorState(false);
+    // Its drag's end has closed the door already, as the cloth left the machine's area.
+    if (_isOpen) SetDoorState(false);
     _isWashing = true;
     SetTouchable(false);
     const Ref<ItemModelData> kind = view->ItemModelData();
