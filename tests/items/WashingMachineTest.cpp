@@ -93,6 +93,9 @@ TEST_F(WashingMachineTest, WhatLiesInTheDrumTurnsWithItAndStaysInIt) {
     ASSERT_EQ(ContainerOf(shirt), machine);
     const auto picture = FindOwn<SpriteRenderer>(shirt->GetObject());
     EXPECT_EQ(picture->Masking(), MaskMode::Inside) << "seen only through the window";
+    // As a sock that an earlier save left on top of the machine, before it had a window.
+    const Item onTop = PlaceIn(machine, "socks", {0, 1.56f});
+    EXPECT_EQ(FindOwn<SpriteRenderer>(onTop->GetObject())->Masking(), MaskMode::None) << "seen whole";
 
     MachineOf(machine)->WashClothes(&Place("socks", kClothSpot)->GetObject());
     Wait(2);
