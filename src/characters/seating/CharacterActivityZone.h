@@ -31,6 +31,7 @@ public:
     /// Where somebody who was let go at `x` comes to sit on that surface.
     float SettledX(float x, const Surface& surface) const;
 
+    const std::vector<SurfaceGroup>& SurfaceGroups() const { return _surfaceGroups; }
     /// Closing a group hides those who sit here. Neither changes an open surface.
     void OpenSurfaceGroupByIndex(int index, bool /*animateChilds*/) { SetGroupOpen(index, true); }
     void CloseSurfaceGroupByIndex(int index, bool /*animateChilds*/) { SetGroupOpen(index, false); }

@@ -73,6 +73,10 @@ void ItemStorageHandler::Describe(Schema<ItemStorageHandler>& schema) {
 void ItemStorageHandler::OnStart() {
     RefreshChildsVisibility();
     for (const auto& item : _storedItems) FloatIfOnWater(*item);
+    // What the scene puts behind a window shows through it, as what is restored there or put there later does.
+    if (_spriteMask) {
+        for (const auto& item : _storedItems) OnItemDropped.Raise(item);
+    }
     if (const auto input = GetComponent<ViewInputHandler>())
         input->OnPress.Subscribe(*this, [this] { OnStoragePress(); });
     _ignorePressStorage = false;

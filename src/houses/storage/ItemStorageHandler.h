@@ -85,6 +85,9 @@ public:
     void ScaleChilds(int surfaceGroupIndex, bool scale);
     void ScaleChilds(const SurfaceGroup& group) { ShowContents(group, group.IsOpen); }
 
+    /// What its props are cut to, if anything.
+    engine::Ref<engine::SpriteMask> Mask() const { return _spriteMask; }
+
     bool IgnorePressStorage() const { return _ignorePressStorage; }
     void SetIgnorePressStorage(bool ignore) { _ignorePressStorage = ignore; }
 

@@ -1,7 +1,9 @@
 #include "items/common/ItemMaskInteraction.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "houses/dropping/ItemDropHandler.h"
 #include "houses/storage/ItemStorageHandler.h"
 #include "houses/views/ItemView.h"
 #include "items/common/FindOwn.h"
@@ -23,6 +25,9 @@ void ItemMaskInteraction::OnCreate() {
 
 void ItemMaskInteraction::ShowItemOnlyInsideMask(Ref<ItemView> dropped) {
     if (dropped != GetComponent<ItemView>()) return;
+    const auto storage = dropped->GetItemDropHandler()->CurrentStorageHandler();
+    const auto mask = storage ? storage->Mask() : nullptr;
+    if (!mask || !mask->Bounds().Contains(Vec2(GetObject().Position()))) return ShowItemEveryWhere();
     Log::Info("change mask visibility");
     FindOwn<SpriteRenderer>(GetObject())->SetMasking(MaskMode::Inside);
 }

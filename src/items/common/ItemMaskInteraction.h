@@ -11,7 +11,8 @@ class ItemMaskInteraction : public engine::Component {
 public:
     static void Describe(engine::Schema<ItemMaskInteraction>& schema);
 
-    /// Does nothing for another item.
+    /// Does nothing for another item. Only one that stands in the mask is cut to it: one on top of the container
+    /// is seen whole.
     void ShowItemOnlyInsideMask(engine::Ref<ItemView> dropped);
     /// Content binds this to picking the item up.
     void ShowItemEveryWhere();

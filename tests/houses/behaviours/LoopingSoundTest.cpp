@@ -1,7 +1,10 @@
 #include "houses/behaviours/LoopingSound.h"
 
 #include "WickFramework/audio/AudioCoreManager.h"
+#include "app/audio/AudioManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "support/HouseTest.h"
 #include "support/SoundTest.h"
 
 namespace mimsy {
@@ -43,6 +46,44 @@ TEST_F(LoopingSoundTest, WithEffectsMutedItHasNothingToStop) {
     pour.Stop();
     pour.Stop();
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+/// A sound placed where it runs, in a house.
+class PlacedLoopingSoundTest : public HouseTest {
+protected:
+    void SetUp() override { EnterHouse(); }
+
+    static Ref<AudioClip> Clip(const std::string& name) { return Assets::Load<AudioClip>("audio/sounds/" + name); }
+    static Ref<AudioManager> Audio() { return AudioManager::Get(); }
+
+    LoopingSound water;
+};
+
+TEST_F(PlacedLoopingSoundTest, RunsUntilItIsStoppedAndStartsOnlyOnce) {
+    water.Start(Clip("water"), {});
+    water.Start(Clip("water"), {});
+    Step();
+    EXPECT_TRUE(water.IsPlaying());
+    const auto sources = Scenes::FindAll<AudioSource>();
+    EXPECT_EQ(
+        std::ranges::count_if(sources, [](const auto& s) { return s->IsPlaying() && s->Clip() == Clip("water"); }), 1);
+    water.Stop();
+    Step();
+    EXPECT_FALSE(water.IsPlaying());
+}
+
+TEST_F(PlacedLoopingSoundTest, StartedWhileEffectsAreMutedItHasNoSourceAndStopsNothingElse) {
+    Audio()->SetSfxMute();
+    water.Start(Clip("water"), {});
+    EXPECT_FALSE(water.IsPlaying());
+    Audio()->SetSfxMute();
+
+    // The child turns the sound back on and something else sounds: turning the water off leaves it be.
+    const Ref<AudioSource> motor = Audio()->PlaySound(Clip("motor"), {}, false, true);
+    ASSERT_TRUE(motor);
+    water.Stop();
+    Step();
+    EXPECT_TRUE(motor && motor->IsPlaying());
 }
 
 }  // namespace
