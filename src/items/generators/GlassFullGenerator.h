@@ -1,0 +1,17 @@
+#pragma once
+
+#include "items/generators/Generator.h"
+
+namespace mimsy {
+
+/// The dispenser inside a drink machine: it hands out the next glass of its list and fills it with the machine's
+/// drink as it pops in. Glasses come in the order of the list, whatever the mode says, and a machine never goes after
+/// its first glass. A tap on the machine does not reach it: the machine asks for a glass, with its drink.
+class GlassFullGenerator : public Generator {
+public:
+    static void Describe(engine::Schema<GlassFullGenerator>& schema);
+
+    void GenerateAndFill(engine::Color colour);
+};
+
+}  // namespace mimsy
