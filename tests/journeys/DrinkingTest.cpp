@@ -162,6 +162,28 @@ TEST_F(DrinkingTest, EachButtonOfTheSmoothieMachinePoursAGlassOfItsFlavourForCus
     ExpectHouseInOrder();
 }
 
+TEST_F(DrinkingTest, AJugFromTheDrawerThatWentStraightIntoTheMachineIsKept) {
+    const Item machine = TheItem("coffee_machine");
+    ASSERT_TRUE(machine);
+    const std::size_t jugs = ItemsOf("coffee_jug").size();
+
+    ShowTab("tableware");
+    ScrollTo("coffee_jug");
+    Pull(*Tile("coffee_jug"));
+    DropAt(PositionOf(*machine) + Vec2(0, 0.5f));
+    const auto brought = ItemsOf("coffee_jug");
+    const auto jug = std::ranges::find_if(
+        brought, [&](const Item& each) { return each->GetObject().IsWithin(machine->GetObject()); });
+    ASSERT_NE(jug, brought.end()) << "the machine did not take the jug";
+    Await("the coffee", [&] { return !(*jug)->InputHandler()->IsDraggingDisabled(); });
+    AwaitSettled();
+    ExpectHouseInOrder();
+
+    ComeBack();
+    EXPECT_EQ(ItemsOf("coffee_jug").size(), jugs + 1) << "the jug was lost";
+    ExpectHouseInOrder();
+}
+
 class MimsysDrinkingTest : public DrinkingTest {
 protected:
     void SetUp() override { EnterKitchen(kMimsysHouse, Characters::MIMSY); }
