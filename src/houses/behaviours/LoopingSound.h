@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WickFramework/audio/GameAudio.h"
+#include "engine/core/Math.h"
 
 namespace mimsy {
 
@@ -9,11 +10,15 @@ namespace mimsy {
 class LoopingSound {
 public:
     void Start(const wick::GameAudio& sound);
+    /// One that sounds from a place in the house, fainter the further it is from the view, and fades in.
+    void StartAt(engine::Ref<engine::AudioClip> clip, engine::Vec2 worldPosition);
+    /// Only its own source: never the other sounds of the house.
     void Stop();
     bool IsPlaying() const;
 
 private:
     engine::Ref<engine::AudioSource> _source;
+    bool _positional = false;
 };
 
 }  // namespace mimsy
