@@ -20,6 +20,8 @@ void SmoothiesMachine::Describe(Schema<SmoothiesMachine>& schema) {
         .Field("_stopServePurpleAnimation", &SmoothiesMachine::_stopServePurpleAnimation)
         .Field("_orangeColor", &SmoothiesMachine::_orangeColor)
         .Field("_purpleColor", &SmoothiesMachine::_purpleColor)
+        .Field("_orangeOutlet", &SmoothiesMachine::_orangeOutlet)
+        .Field("_purpleOutlet", &SmoothiesMachine::_purpleOutlet)
         .Operation("GenerateOrange", &SmoothiesMachine::GenerateOrange)
         .Operation("GeneratePurple", &SmoothiesMachine::GeneratePurple)
         .Operation("ServeOrange", &SmoothiesMachine::ServeOrange)
@@ -33,13 +35,13 @@ void SmoothiesMachine::OnCreate() {
     _glassFullGenerator = GetComponent<GlassFullGenerator>();
 }
 
-void SmoothiesMachine::GenerateOrange() { Generate(_orangeColor); }
+void SmoothiesMachine::GenerateOrange() { Generate(_orangeColor, _orangeOutlet); }
 
-void SmoothiesMachine::GeneratePurple() { Generate(_purpleColor); }
+void SmoothiesMachine::GeneratePurple() { Generate(_purpleColor, _purpleOutlet); }
 
-void SmoothiesMachine::Generate(Color colour) const {
+void SmoothiesMachine::Generate(Color colour, Vec2 outlet) const {
     if (!_glassFullGenerator) return Log::Error("Please add a GlassFullGenerator on this object");
-    _glassFullGenerator->GenerateAndFill(colour);
+    _glassFullGenerator->GenerateAndFill(colour, outlet);
 }
 
 void SmoothiesMachine::ServeOrange(Ref<Object> brodcasterObject) {

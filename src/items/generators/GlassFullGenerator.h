@@ -11,7 +11,8 @@ class GlassFullGenerator : public Generator {
 public:
     static void Describe(engine::Schema<GlassFullGenerator>& schema);
 
-    void GenerateAndFill(engine::Color colour);
+    /// At `positionOffset` from the pivot, or at the dispenser's own offset.
+    void GenerateAndFill(engine::Color colour, std::optional<engine::Vec2> positionOffset = {});
 };
 
 }  // namespace mimsy
