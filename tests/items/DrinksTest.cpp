@@ -206,6 +206,19 @@ TEST_F(DrinksTest, AMachinePoursItsGlassesInTurnAndFullAndKeepsNoMoreThanThreeAb
     EXPECT_EQ(ItemsOf("glass").size() + ItemsOf("test_cup").size(), 3u);
 }
 
+TEST_F(DrinksTest, ATapPutAwayWhileItPoursPoursAgainOnceItIsBack) {
+    const Item machine = Place("lemonade_tap", kMachineSpot);
+    DrinksMachine& tap = *machine->GetComponent<DrinksMachine>();
+    tap.GenerateDrink();
+    Step(5);
+    machine->GetObject().SetActive(false);
+    Step(60);
+    machine->GetObject().SetActive(true);
+    EXPECT_FALSE(tap.IsServing());
+    tap.GenerateDrink();
+    Await("a glass", [&] { return !machine->GetComponent<Generator>()->ItemsGenerated().empty(); });
+}
+
 TEST_F(DrinksTest, AMachineWithoutGlassesSaysSoAndGoesOn) {
     const Item machine = Place("test_dry_tap", kMachineSpot);
     machine->GetComponent<DrinksMachine>()->GenerateDrink();

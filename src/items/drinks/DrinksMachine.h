@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A pour that a closed cupboard cut short must not keep the machine busy for ever.
+    void OnDisable() override { _serving = false; }
 
 private:
     static constexpr int kSpoutTrack = 1;

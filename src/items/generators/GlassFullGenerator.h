@@ -6,7 +6,8 @@ namespace mimsy {
 
 /// The dispenser inside a drink machine: it hands out the next glass of its list and fills it with the machine's
 /// drink as it pops in. Glasses come in the order of the list, whatever the mode says, and a machine never goes after
-/// its first glass. A tap on the machine does not reach it: the machine asks for a glass, with its drink.
+/// its first glass. The machine asks it for each glass, with its drink; a tap of its own would hand out an empty one,
+/// so machines switch `_generateOnPress` off.
 class GlassFullGenerator : public Generator {
 public:
     static void Describe(engine::Schema<GlassFullGenerator>& schema);
