@@ -8,6 +8,7 @@
 #include "items/drinks/DrinksMachine.h"
 #include "items/drinks/ItemDrinkable.h"
 #include "items/drinks/LiquidDropHandler.h"
+#include "items/generators/GlassFullGenerator.h"
 #include "support/CharacterTest.h"
 
 namespace mimsy {
@@ -31,6 +32,14 @@ assets:
     extends: items/base/prop
     with: {icon: red-apple}
     Prefab: {children: {Stream: {extends: effects/pour, with: {color: "#00FF00"}}}}
+  test_glass_and_cup:
+    extends: items/drinks/machines/lemonade_tap
+    Prefab:
+      GlassFullGenerator: {generateMode: Random, itemsToGenerate: [items/drinks/glasses/glass, test/drinks/test_cup]}
+  test_cup: {extends: items/drinks/glasses/glass}
+  test_dry_tap:
+    extends: items/drinks/machines/lemonade_tap
+    Prefab: {GlassFullGenerator: {itemsToGenerate: []}}
 )";
 
 class DrinksTest : public CharacterTest {
@@ -163,6 +172,61 @@ TEST_F(DrinksTest, AGlassPutUnderASpoutFillsInItsFlavourUntilItIsTakenAway) {
 
     Carry(*glass, kElsewhere);
     EXPECT_EQ(skeleton->CurrentName(2), "stop-purple");
+}
+
+TEST_F(DrinksTest, AMachinePoursItsGlassesInTurnAndFullAndKeepsNoMoreThanThreeAbout) {
+    const Item machine = Place("test_glass_and_cup", kMachineSpot);
+    DrinksMachine& tap = *machine->GetComponent<DrinksMachine>();
+    const auto& made = machine->GetComponent<Generator>()->ItemsGenerated();
+    std::vector<std::string> kinds;
+    std::vector<Item> poured;
+    for (int pour = 0; pour < 4; ++pour) {
+        tap.GenerateDrink();
+        tap.GenerateDrink();
+        Await("the machine ready again", [&] { return !tap.IsServing(); });
+        Await("the glass", [&] { return !made.empty() && (poured.empty() || made.back() != poured.back()); });
+        poured.push_back(made.back());
+        kinds.push_back(made.back()->ItemModelData()->ID);
+    }
+    const Item first = poured.front();
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_THAT(kinds, testing::ElementsAre("glass", "test_cup", "glass", "test_cup")) << "in turn, whatever the mode";
+    EXPECT_FALSE(first) << "the oldest made room";
+    Wait(kFillTime);
+    for (const Item& glass : made) {
+        EXPECT_TRUE(DrinkOf(glass).IsGlassFill());
+        EXPECT_GT(ColourOf(glass).g, ColourOf(glass).b) << "lemonade";
+    }
+    EXPECT_TRUE(machine) << "a machine never goes with its glasses";
+
+    tap.SetEnabled(false);
+    tap.GenerateDrink();
+    Wait(1);
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_EQ(ItemsOf("glass").size() + ItemsOf("test_cup").size(), 3u);
+}
+
+TEST_F(DrinksTest, ATapPutAwayWhileItPoursPoursAgainOnceItIsBack) {
+    const Item machine = Place("lemonade_tap", kMachineSpot);
+    DrinksMachine& tap = *machine->GetComponent<DrinksMachine>();
+    tap.GenerateDrink();
+    Step(5);
+    machine->GetObject().SetActive(false);
+    Step(60);
+    machine->GetObject().SetActive(true);
+    EXPECT_FALSE(tap.IsServing());
+    tap.GenerateDrink();
+    Await("a glass", [&] { return !machine->GetComponent<Generator>()->ItemsGenerated().empty(); });
+}
+
+TEST_F(DrinksTest, AMachineWithoutGlassesSaysSoAndGoesOn) {
+    const Item machine = Place("test_dry_tap", kMachineSpot);
+    machine->GetComponent<DrinksMachine>()->GenerateDrink();
+    Wait(1);
+    EXPECT_THAT(TakeProblems(),
+                testing::ElementsAre(testing::HasSubstr("Generator list is empty or not initialized.")));
+    EXPECT_FALSE(machine->GetComponent<DrinksMachine>()->IsServing());
+    EXPECT_THAT(ItemsOf("glass"), testing::IsEmpty());
 }
 
 TEST_F(DrinksTest, ADisabledDrinkMachineOnlyStops) {

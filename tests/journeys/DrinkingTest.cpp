@@ -1,8 +1,12 @@
 #include "WickFramework/audio/AudioCoreManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/skeleton/Skeleton.h"
 #include "houses/views/ViewInputHandler.h"
 #include "items/common/FindOwn.h"
+#include "items/drinks/DrinksMachine.h"
 #include "items/drinks/ItemDrinkable.h"
+#include "items/generators/Generator.h"
 #include "support/CharacterTest.h"
 
 namespace mimsy {
@@ -27,6 +31,7 @@ protected:
     }
 
     ItemDrinkable& Drink() const { return *glass->GetComponent<ItemDrinkable>(); }
+    static ItemDrinkable& DrinkOf(const Item& item) { return *item->GetComponent<ItemDrinkable>(); }
     static Vec2 PositionOf(const mimsy::InteractiveView& view) { return view.GetObject().Position(); }
 
     /// Puts the glass down under a spout of the machine, and waits until it is full.
@@ -51,6 +56,29 @@ protected:
         EXPECT_LT(Distance(PositionOf(*glass), lay), 0.05f);
         EXPECT_EQ(Drink().Level(), 0) << "a drink is not kept";
         ExpectHouseInOrder();
+    }
+
+    /// A tap on the machine, at a point measured from its pivot, and the glass that it pours: there, full, and free
+    /// to be picked up.
+    Item PourAt(const Item& machine, Vec2 button) {
+        const auto made = [&] { return machine->GetComponent<Generator>()->ItemsGenerated(); };
+        const std::size_t before = made().size();
+        Tap(drive::WorldToPixel(PositionOf(*machine) + button));
+        Step();
+        Await("a glass of its own", [&] { return made().size() > before; });
+        const Item poured = made().back();
+        Await(
+            "it full and free", [&] { return DrinkOf(poured).IsGlassFill() && poured->InputHandler()->InputEnabled(); },
+            static_cast<int>(kFillTime * 60) + 60);
+        return poured;
+    }
+    std::size_t SavedGlasses() const {
+        return std::ranges::count_if(Records(), [](const auto& record) { return record->ItemID == "glass"; });
+    }
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
+        });
     }
 
     Item glass;
@@ -107,6 +135,55 @@ TEST_F(DrinkingTest, TheCoffeeJugPoursOnceItHasBeenInTheMachine) {
     ExpectKeptWhereItLay(lay);
 }
 
+TEST_F(DrinkingTest, EachButtonOfTheSmoothieMachinePoursAGlassOfItsFlavourForCustardo) {
+    const Item machine = TheItem("smoothie_machine");
+    ASSERT_TRUE(machine);
+    const std::size_t saved = SavedGlasses();
+
+    // The orange glass is taken down to the floor, out of the way of the buttons.
+    const Item orange = PourAt(machine, {-0.24f, 1.2f});
+    EXPECT_GT(DrinkOf(orange).DrinkColour().g, DrinkOf(orange).DrinkColour().b) << "orange";
+    EXPECT_EQ(FindOwn<Skeleton>(machine->GetObject())->CurrentName(0), "pour-orange");
+    EXPECT_EQ(SavedGlasses(), saved) << "a glass that nobody took was saved";
+    Carry(*orange, {PositionOf(*drinker).x - 1.2f, -3});
+    const Vec2 lay = PositionOf(*orange);
+
+    // The purple one goes from the machine straight into his paw.
+    glass = PourAt(machine, {0.24f, 1.2f});
+    EXPECT_GT(Drink().DrinkColour().b, Drink().DrinkColour().g) << "purple";
+    DrinkUp();
+    ExpectHouseInOrder();
+
+    ComeBack();
+    EXPECT_EQ(SavedGlasses(), saved + 2);
+    EXPECT_TRUE(std::ranges::any_of(ItemsOf("glass"), [&](const Item& each) {
+        return Distance(PositionOf(*each), lay) < 0.05f;
+    })) << "the orange glass is not where it was put down";
+    ExpectHouseInOrder();
+}
+
+TEST_F(DrinkingTest, AJugFromTheDrawerThatWentStraightIntoTheMachineIsKept) {
+    const Item machine = TheItem("coffee_machine");
+    ASSERT_TRUE(machine);
+    const std::size_t jugs = ItemsOf("coffee_jug").size();
+
+    ShowTab("tableware");
+    ScrollTo("coffee_jug");
+    Pull(*Tile("coffee_jug"));
+    DropAt(PositionOf(*machine) + Vec2(0, 0.5f));
+    const auto brought = ItemsOf("coffee_jug");
+    const auto jug = std::ranges::find_if(
+        brought, [&](const Item& each) { return each->GetObject().IsWithin(machine->GetObject()); });
+    ASSERT_NE(jug, brought.end()) << "the machine did not take the jug";
+    Await("the coffee", [&] { return !(*jug)->InputHandler()->IsDraggingDisabled(); });
+    AwaitSettled();
+    ExpectHouseInOrder();
+
+    ComeBack();
+    EXPECT_EQ(ItemsOf("coffee_jug").size(), jugs + 1) << "the jug was lost";
+    ExpectHouseInOrder();
+}
+
 class MimsysDrinkingTest : public DrinkingTest {
 protected:
     void SetUp() override { EnterKitchen(kMimsysHouse, Characters::MIMSY); }
@@ -134,6 +211,41 @@ TEST_F(MimsysDrinkingTest, MimsyDrinksLemonadeFromTheTapAndTeaFromTheTeapot) {
     Carry(*teapot, {lay.x + 1.5f, -3});
     EXPECT_EQ(teapot->GetObject().Angle(), 0);
     ExpectKeptWhereItLay(lay);
+}
+
+TEST_F(MimsysDrinkingTest, TheLemonadeTapPoursOneGlassAtATapAndMimsyDrinksItFromHerHand) {
+    const Item tap = TheItem("lemonade_tap");
+    ASSERT_TRUE(tap);
+    const std::size_t saved = SavedGlasses();
+
+    // A second tap while it pours makes no second glass.
+    Tap(drive::WorldToPixel(GripOf(*tap)));
+    Step();
+    EXPECT_TRUE(tap->GetComponent<DrinksMachine>()->IsServing());
+    EXPECT_EQ(CountPlaying("spout"), 1) << "the tap is silent";
+    const Item poured = PourAt(tap, Vec2(GripOf(*tap)) - PositionOf(*tap));
+    EXPECT_EQ(tap->GetComponent<Generator>()->ItemsGenerated().size(), 1u);
+    EXPECT_GT(DrinkOf(poured).DrinkColour().g, DrinkOf(poured).DrinkColour().b) << "lemonade is yellow";
+
+    // Given straight from the tap, it is drunk, and kept in her hand.
+    glass = poured;
+    DrinkUp();
+    ComeBack();
+    EXPECT_EQ(SavedGlasses(), saved + 1) << "the glass in her hand was lost";
+    ExpectHouseInOrder();
+}
+
+TEST_F(MimsysDrinkingTest, WithTheSoundOffTheTapStillPoursAndIsReadyAgain) {
+    if (!wick::AudioCoreManager::Get()->IsSfxMuted()) wick::AudioCoreManager::Get()->SetSfxMute();
+    const Item tap = TheItem("lemonade_tap");
+    ASSERT_TRUE(tap);
+    const Vec2 grip = Vec2(GripOf(*tap)) - PositionOf(*tap);
+    const Item first = PourAt(tap, grip);
+    Await("the tap ready again", [&] { return !tap->GetComponent<DrinksMachine>()->IsServing(); });
+    const Item second = PourAt(tap, grip);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(DrinkOf(second).CanDrink());
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

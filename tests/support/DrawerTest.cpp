@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "houses/drawer/InventoryEntryView.h"
 #include "houses/views/InteractiveView.h"
 #include "houses/views/ViewInputHandler.h"
@@ -25,6 +26,21 @@ void DrawerTest::TapWhenWithinReach(const Object& button, std::string_view what,
     Tap(button);
     Await(what, isDone);
     AwaitDrawer();
+}
+
+void DrawerTest::ScrollTo(const std::string& id) {
+    constexpr int kMostSwipes = 20;
+    const auto scrolled = [] { return Find("Panel/List")->GetComponent<ScrollView>()->Content().AnchoredPosition().y; };
+    for (int swipe = 0; swipe < kMostSwipes && !IsWithinReach(*Tile(id)); ++swipe) {
+        const Vec2 from = PixelOf(*Find("Panel/List"));
+        Press(from);
+        Glide(from + Vec2(0, -200));
+        // The rest is what stops it from coasting on.
+        Wait(0.2f);
+        Release();
+        float last = scrolled();
+        Await("the list to stop", [&] { return std::exchange(last, scrolled()) == scrolled(); });
+    }
 }
 
 void DrawerTest::TapEditButton() {

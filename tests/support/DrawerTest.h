@@ -16,6 +16,8 @@ protected:
     static Ref<Object> Tile(const std::string& id) { return Find("Tiles/" + id); }
     /// Those of the tab that is shown, from the top.
     static std::vector<Ref<Object>> Tiles();
+    /// Swipes the list of the tab that is shown up, a little at a time, until the tile of this id is within reach.
+    void ScrollTo(const std::string& id);
     /// Finger 0 pulls the tile out to the left, and stays down.
     void Pull(const Object& tile);
     /// Brings the finger over a point of the world and lifts it.

@@ -114,15 +114,24 @@ void ItemBehaviour::ShutAway(ItemView& item) const {
     item.GetObject().SetActive(false);
 }
 
+Object& ItemBehaviour::RoomItems() const {
+    return *Self().GetBuildingController()->GetRoomByIndex(Self().CurrentRoom())->ItemsContainer();
+}
+
 void ItemBehaviour::GiveBack(ItemView& item, Vec3 offset) const {
     Object& body = item.GetObject();
-    body.SetParent(Self().GetBuildingController()->GetRoomByIndex(Self().CurrentRoom())->ItemsContainer());
+    body.SetParent(&RoomItems());
     body.SetPosition(GetObject().Position() + offset);
     body.SetActive(true);
     ItemGeneratorManager::PopAndHop(item, [&item] {
         item.InputHandler()->SetInputEnabled(true);
         item.GetItemDropHandler()->PutDownAfresh();
     });
+}
+
+void ItemBehaviour::HandBack(ItemView& item) const {
+    item.GetObject().SetParent(&RoomItems());
+    item.GetItemDropHandler()->PutDownAfresh();
 }
 
 }  // namespace mimsy

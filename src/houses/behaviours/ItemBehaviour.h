@@ -56,8 +56,13 @@ protected:
     /// Gives back an item that ShutAway took: it pops out at `offset` from this item's pivot, hops aside and lands
     /// where it can stand, and is saved there.
     void GiveBack(ItemView& item, engine::Vec3 offset) const;
+    /// Lets go of an item that this one held in sight, among its own parts (a jug on a machine's plate): it goes back
+    /// to this item's room and is put down from where it is, as if a finger had let it go there, and is saved where it
+    /// lands. One that was never put down before, fresh from the drawer, is kept from then on.
+    void HandBack(ItemView& item) const;
 
 private:
+    engine::Object& RoomItems() const;
     /// A spot of this item's height beside it, on the side that has the more room in view.
     engine::Vec3 SpotBeside(const ItemView& item) const;
 

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "WickFramework/audio/GameAudio.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 
 namespace mimsy {
 
-/// A sound that goes on while something runs (a pour, a hum, water from a tap) and is stopped when it ends. While
-/// effects are muted there is no source, so it keeps none, and stopping it is then harmless: it never stops another
-/// sound in its place. Starting twice keeps one going.
+/// A sound that goes on while something runs (a pour, a hum) and is stopped when it ends. While effects are muted there
+/// is no source to stop, so it keeps none; starting twice keeps one going.
 class LoopingSound {
 public:
-    /// Through the game's mixer, as the clip's settings say, but looping.
     void Start(const wick::GameAudio& sound);
-    /// Heard from where it runs, fading in.
-    void Start(engine::Ref<engine::AudioClip> clip, engine::Vec2 where);
+    /// One that sounds from a place in the house, fainter the further it is from the view, and fades in.
+    void StartAt(engine::Ref<engine::AudioClip> clip, engine::Vec2 worldPosition);
+    /// Only its own source: never the other sounds of the house.
     void Stop();
     bool IsPlaying() const;
 
 private:
     engine::Ref<engine::AudioSource> _source;
-    /// A placed sound has an object of its own, which the house's sounds take away with it.
-    bool _isPlaced = false;
+    bool _positional = false;
 };
 
 }  // namespace mimsy

@@ -34,7 +34,7 @@ void ShowerWithDoor::ToggleShower() {
     _skeleton->Play(kWaterTrack, _isShowerOn ? _showerOffAnimation : _showerOnAnimation, /*loop=*/true);
     _isShowerOn = !_isShowerOn;
     if (_isShowerOn) {
-        _water.Start(_waterSound, Vec2(GetObject().Position()));
+        _water.StartAt(_waterSound, Vec2(GetObject().Position()));
     } else {
         _water.Stop();
     }

@@ -44,7 +44,7 @@ void SinkAndCabinet::SetWater(bool on) {
     _waterOn = on;
     _skeletonAnimation->Play(_sinkTrack, on ? _sinkOnAnimation : _sinkOffAnimation, /*loop=*/true);
     if (on) {
-        _water.Start(_waterSound, Vec2(GetObject().Position()));
+        _water.StartAt(_waterSound, Vec2(GetObject().Position()));
     } else {
         _water.Stop();
     }

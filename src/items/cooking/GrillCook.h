@@ -1,11 +1,7 @@
 #pragma once
 
+#include "houses/behaviours/LoopingSound.h"
 #include "items/cooking/DisplayingCook.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
 
 namespace mimsy {
 
@@ -15,15 +11,13 @@ public:
     static void Describe(engine::Schema<GrillCook>& schema);
 
 protected:
-    void OnDestroy() override { StopSizzling(); }
+    void OnDestroy() override { _sizzling.Stop(); }
     void OnGeneratedItem(engine::Ref<ItemView> itemGenerated) override;
     engine::Routine PlayCookingAnimation() override;
 
 private:
-    void StopSizzling();
-
     engine::Ref<engine::AudioClip> _clip;
-    engine::Ref<engine::AudioSource> _instancedSound;
+    LoopingSound _sizzling;
 };
 
 }  // namespace mimsy

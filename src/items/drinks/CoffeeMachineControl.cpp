@@ -21,7 +21,7 @@ constexpr const char* kActionAnimation = "action";
 ENGINE_REGISTER(CoffeeMachineControl);
 
 void CoffeeMachineControl::Describe(Schema<CoffeeMachineControl>& schema) {
-    schema.Extends<Component>()
+    schema.Extends<ItemBehaviour>()
         .Required("_itemTransform", &CoffeeMachineControl::_itemTransform)
         .Required("_jarraSO", &CoffeeMachineControl::_jarraSO)
         .Field("_offset", &CoffeeMachineControl::_offset)
@@ -29,6 +29,7 @@ void CoffeeMachineControl::Describe(Schema<CoffeeMachineControl>& schema) {
 }
 
 void CoffeeMachineControl::OnCreate() {
+    ItemBehaviour::OnCreate();
     _selftInputHandler = GetComponent<ViewInputHandler>();
     _skeletonAnimation = FindOwn<Skeleton>(GetObject());
 }
@@ -65,6 +66,8 @@ void CoffeeMachineControl::ActivateDropStrategy(ItemView& itemView) {
     itemView.RenderingHandler()->SetAsSubChildrenView();
     itemView.InputHandler()->DisableDragging(false);
     _selftInputHandler->DisableDragging(false);
+    // Left on the plate, a jug that had never been put down would have no record, and be gone at the next visit.
+    HandBack(itemView);
 }
 
 }  // namespace mimsy

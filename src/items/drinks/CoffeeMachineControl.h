@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "houses/behaviours/ItemBehaviour.h"
 
 namespace engine {
 class Skeleton;
@@ -14,9 +14,10 @@ class ItemView;
 class ViewInputHandler;
 
 /// A coffee machine that takes its jug. Dropped on it, the jug sits in the machine while it plays "action", and neither
-/// can be dragged until that has played; then the jug can pour. One jug at a time: another that comes while the first
+/// can be dragged until that has played; then the machine hands the jug back, ready to pour, and the room keeps it
+/// where it stands, even one that came straight from the drawer. One jug at a time: another that comes while the first
 /// is locked in is left to land as it would.
-class CoffeeMachineControl : public engine::Component {
+class CoffeeMachineControl : public ItemBehaviour {
 public:
     static void Describe(engine::Schema<CoffeeMachineControl>& schema);
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "houses/behaviours/ItemBehaviour.h"
 
 #include "app/catalogue/ItemManager.h"
@@ -15,6 +17,7 @@ using namespace engine;
 class Machine : public ItemBehaviour {
 public:
     using ItemBehaviour::GiveBack;
+    using ItemBehaviour::HandBack;
     using ItemBehaviour::MakeBeside;
     using ItemBehaviour::SetTouchable;
     using ItemBehaviour::ShutAway;
@@ -148,6 +151,45 @@ TEST_F(ItemBehaviourTest, AHouseLeftWhileAnItemIsShutAwayFindsItWhereItLay) {
     ComeBack();
     ASSERT_TRUE(TheItem("test_apple"));
     EXPECT_LT(Distance(Where(TheItem("test_apple")), kFloorSpot), 0.2f);
+}
+
+TEST_F(ItemBehaviourTest, WhatIsHandedBackFromAPlateIsKeptWhereItLandsEvenIfItWasNeverPutDown) {
+    struct Case {
+        const char* id;
+        bool everPutDown;
+    };
+    std::map<std::string, Vec2> landings;
+    for (const Case& each : {Case{"test_apple", true}, Case{"test_star", false}}) {
+        SCOPED_TRACE(each.id);
+        Item item;
+        if (each.everPutDown) {
+            item = Place(each.id, kFloorSpot);
+        } else {
+            machine->MakeBeside(ItemManager::Instance()->GetItemModelData(each.id), Vec3(kFloorSpot, 0),
+                                [&](Ref<ItemView> made) { item = made; });
+            ASSERT_TRUE(WaitUntil([&] { return item && item->InputHandler()->InputEnabled(); }));
+        }
+        // Held on the machine, as a coffee machine holds its jug.
+        DropOnMachine(item, [this](ItemView& held) {
+            held.GetItemDropHandler()->SetBehaviourDisabled(true);
+            held.GetObject().SetParent(&machineItem->GetObject());
+        });
+        ASSERT_TRUE(item->GetObject().IsWithin(machineItem->GetObject()));
+
+        machine->HandBack(*item);
+        Wait(kLongerThanAnyHop);
+        EXPECT_FALSE(item->GetObject().IsWithin(machineItem->GetObject()));
+        EXPECT_TRUE(IsFiled(item));
+        EXPECT_FALSE(item->DropHandler()->IsTaken()) << "it can be dropped again";
+        ExpectHouseInOrder();
+        landings[each.id] = Where(item);
+    }
+
+    ComeBack();
+    for (const auto& [id, landed] : landings) {
+        ASSERT_TRUE(TheItem(id)) << id << " was lost";
+        EXPECT_LT(Distance(Where(TheItem(id)), landed), 0.01f) << id;
+    }
 }
 
 TEST_F(ItemBehaviourTest, ANewItemIsNotSavedUntilItIsFirstPutDown) {

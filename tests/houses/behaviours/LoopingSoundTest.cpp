@@ -2,9 +2,7 @@
 
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/audio/AudioManager.h"
-#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "support/HouseTest.h"
 #include "support/SoundTest.h"
 
 namespace mimsy {
@@ -17,11 +15,12 @@ protected:
     void SetUp() override { Boot(); }
 
     static wick::GameAudio Water() { return wick::GameAudio(Clip("sounds/water"), false); }
-    static auto CountWater() {
-        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "water";
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
         });
     }
+    static auto CountWater() { return CountPlaying("water"); }
 };
 
 TEST_F(LoopingSoundTest, GoesOnUntilStoppedAndNeverTwice) {
@@ -37,53 +36,41 @@ TEST_F(LoopingSoundTest, GoesOnUntilStoppedAndNeverTwice) {
     EXPECT_FALSE(pour.IsPlaying());
 }
 
+TEST_F(LoopingSoundTest, OneFromAPlaceInTheHouseStopsAloneAndNeverTwice) {
+    const auto sizzle = Clip("sounds/water");
+    const auto other = AudioManager::Get()->PlaySound(Clip("sounds/boing"), {1, 0}, false, true);
+    LoopingSound grill;
+    grill.StartAt(sizzle, {-1, 0});
+    grill.StartAt(sizzle, {-1, 0});
+    Wait(sizzle->Length() + 0.5f);
+    EXPECT_TRUE(grill.IsPlaying());
+    EXPECT_EQ(CountWater(), 1);
+
+    grill.Stop();
+    grill.Stop();
+    Step();
+    EXPECT_EQ(CountWater(), 0);
+    EXPECT_EQ(CountPlaying("boing"), 1) << "it stopped another sound of the house";
+    AudioManager::Get()->StopSound(other);
+}
+
 TEST_F(LoopingSoundTest, WithEffectsMutedItHasNothingToStop) {
     wick::AudioCoreManager::Get()->SetSfxMute();
     ASSERT_TRUE(wick::AudioCoreManager::Get()->IsSfxMuted());
-    LoopingSound pour;
-    pour.Start(Water());
-    EXPECT_FALSE(pour.IsPlaying());
-    pour.Stop();
-    pour.Stop();
+    const auto other = AudioManager::Get()->PlaySound(Clip("sounds/boing"), {1, 0}, false, true);
+    for (const bool positional : {false, true}) {
+        LoopingSound pour;
+        if (positional) {
+            pour.StartAt(Clip("sounds/water"), {0, 0});
+        } else {
+            pour.Start(Water());
+        }
+        EXPECT_FALSE(pour.IsPlaying());
+        pour.Stop();
+        pour.Stop();
+    }
+    EXPECT_FALSE(other);
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
-}
-
-/// A sound placed where it runs, in a house.
-class PlacedLoopingSoundTest : public HouseTest {
-protected:
-    void SetUp() override { EnterHouse(); }
-
-    static Ref<AudioClip> Clip(const std::string& name) { return Assets::Load<AudioClip>("audio/sounds/" + name); }
-    static Ref<AudioManager> Audio() { return AudioManager::Get(); }
-
-    LoopingSound water;
-};
-
-TEST_F(PlacedLoopingSoundTest, RunsUntilItIsStoppedAndStartsOnlyOnce) {
-    water.Start(Clip("water"), {});
-    water.Start(Clip("water"), {});
-    Step();
-    EXPECT_TRUE(water.IsPlaying());
-    const auto sources = Scenes::FindAll<AudioSource>();
-    EXPECT_EQ(
-        std::ranges::count_if(sources, [](const auto& s) { return s->IsPlaying() && s->Clip() == Clip("water"); }), 1);
-    water.Stop();
-    Step();
-    EXPECT_FALSE(water.IsPlaying());
-}
-
-TEST_F(PlacedLoopingSoundTest, StartedWhileEffectsAreMutedItHasNoSourceAndStopsNothingElse) {
-    Audio()->SetSfxMute();
-    water.Start(Clip("water"), {});
-    EXPECT_FALSE(water.IsPlaying());
-    Audio()->SetSfxMute();
-
-    // The child turns the sound back on and something else sounds: turning the water off leaves it be.
-    const Ref<AudioSource> motor = Audio()->PlaySound(Clip("motor"), {}, false, true);
-    ASSERT_TRUE(motor);
-    water.Stop();
-    Step();
-    EXPECT_TRUE(motor && motor->IsPlaying());
 }
 
 }  // namespace
