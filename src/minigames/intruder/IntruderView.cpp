@@ -89,7 +89,7 @@ Routine IntruderView::ShowButtons() {
         tween::Scale(*this, object, 1, kEntrySeconds).Ease(Ease::OutBack);
         object.SetPosition(place - Vec3(0, kFlightDistance, 0));
         tween::MoveY(*this, object, place.y, kEntrySeconds).Ease(Ease::OutQuad);
-        // A sway on the spot, which makes the way up wobble like a bubble's.
+        // It holds the button to its column while it rises, until the whole grid stands.
         tween::MoveX(*this, object, place.x, kSwaySeconds)
             .Ease(Ease::InOutSine)
             .Forever(LoopMode::Yoyo)
