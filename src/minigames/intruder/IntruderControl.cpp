@@ -1,0 +1,69 @@
+#include "minigames/intruder/IntruderControl.h"
+
+#include "app/widgets/ProgressbarRender.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+ENGINE_REGISTER(IntruderControl);
+
+namespace {
+constexpr float kSecondsAfterRightAnswer = 1;
+constexpr float kSecondsAfterWrongAnswer = 0.2f;
+}  // namespace
+
+void IntruderControl::Describe(Schema<IntruderControl>& schema) {
+    schema.Extends<GameControl>()
+        .Field("_numIterations", &IntruderControl::_numIterations)
+        .Required("_progressBar", &IntruderControl::_progressBar);
+}
+
+void IntruderControl::OnGameInitialized() {
+    _view->Init(Ref(this));
+    _bar = StepBar(_progressBar);
+    _bar.Reset();
+}
+
+void IntruderControl::OnGameStart() { StartRoutine(NextRound()); }
+
+bool IntruderControl::TakeAnswer() {
+    if (_answering || !IsUpdateActive()) return false;
+    _answering = true;
+    return true;
+}
+
+void IntruderControl::OnItemClick(bool isCorrect) { StartRoutine(OnClickRoutine(isCorrect)); }
+
+Routine IntruderControl::NextRound() {
+    _answering = true;
+    co_await _view->DrawPuzzle(_model.GeneratePuzzle());
+    _answering = false;
+    if (_iteration == 0) Hand().PointAt(_view->GetSolutionPosition());
+}
+
+Routine IntruderControl::OnClickRoutine(bool isCorrect) {
+    _view->SetButtonsEnabled(false);
+    if (!isCorrect) {
+        co_await Seconds(kSecondsAfterWrongAnswer);
+        _view->SetButtonsEnabled(true);
+        _answering = false;
+        co_return;
+    }
+    Hand().Dismiss();
+    ++_iteration;
+    _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numIterations));
+    co_await Seconds(kSecondsAfterRightAnswer);
+    if (_iteration >= _numIterations) {
+        EndMinigame();
+    } else {
+        StartRoutine(PrepareNewRound());
+    }
+}
+
+Routine IntruderControl::PrepareNewRound() {
+    co_await _view->HideAndDestroyButtons();
+    co_await NextRound();
+}
+
+}  // namespace mimsy

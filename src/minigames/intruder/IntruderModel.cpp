@@ -1,0 +1,57 @@
+#include "minigames/intruder/IntruderModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "WickFramework/utilities/RandomExtensions.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+void IntruderModel::Describe(Schema<IntruderModel>& schema) {
+    schema.Extends<GameModel>()
+        .Field("_intruderCollections", &IntruderModel::_intruderCollections)
+        .Field("_numItemsPerGame", &IntruderModel::_numItemsPerGame)
+        .Shown("_collectionIndex", &IntruderModel::_collectionIndex);
+}
+
+IntruderModel::Turn IntruderModel::TakeTurn(int stored, int collectionCount) {
+    const int used = stored >= 0 && stored < collectionCount ? stored : 0;
+    return {.used = used, .next = used + 1 < collectionCount ? used + 1 : 0};
+}
+
+int IntruderModel::GetNextCollectionIndex() {
+    Preferences& preferences = Use<Preferences>();
+    const std::string key(kCollectionIndexKey);
+    const Turn turn = TakeTurn(preferences.GetInt(key), static_cast<int>(_intruderCollections.size()));
+    preferences.SetInt(key, turn.next);
+    return _collectionIndex = turn.used;
+}
+
+void IntruderModel::RequireCollections() const {
+    if (_intruderCollections.size() < 2) throw std::logic_error("The intruder game needs two collections at least");
+    if (_numItemsPerGame < 2) throw std::logic_error("An intruder grid needs a picture beside the intruder");
+    for (const Ref<IntruderCollection>& collection : _intruderCollections) {
+        if (!collection || collection->Sprites().empty()) {
+            throw std::logic_error("An intruder collection has no pictures");
+        }
+    }
+}
+
+IntruderModel::IntruderPuzzle IntruderModel::GeneratePuzzle() {
+    RequireCollections();
+    const int index = GetNextCollectionIndex();
+    const int other = wick::GetRandomExcluding(index, 0, static_cast<int>(_intruderCollections.size()) - 1);
+    const Ref<IntruderCollection> collection = _intruderCollections[index];
+    const Ref<IntruderCollection> intruders = _intruderCollections[other];
+    const int buttons = std::min(_numItemsPerGame, static_cast<int>(collection->Sprites().size()) + 1);
+    return {.Collection = collection,
+            .IntruderCollection = intruders,
+            .CollectionItems = wick::GetShuffledList(buttons),
+            .IntruderIndex = static_cast<int>(Random::Index(intruders->Sprites().size()))};
+}
+
+}  // namespace mimsy
