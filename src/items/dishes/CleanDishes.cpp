@@ -118,8 +118,8 @@ void CleanDishes::ChangeState() {
     Loop(_animationIndex);
     _cleanState = !_cleanState;
     _animationIndex = (_animationIndex + 1) % static_cast<int>(_animations.size());
-    if (_cleanState && _waterSound) {
-        _water.Start(_waterSound, Vec2(GetObject().Position()));
+    if (_cleanState && _waterSound.Clip) {
+        _water.Start(_waterSound);
     } else {
         _water.Stop();
     }

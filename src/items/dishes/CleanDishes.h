@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "WickFramework/audio/GameAudio.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/OrderedMap.h"
 #include "houses/behaviours/ItemBehaviour.h"
-#include "houses/behaviours/RunningSound.h"
+#include "houses/behaviours/LoopingSound.h"
 
 namespace engine {
 class Skeleton;
@@ -67,10 +66,10 @@ private:
     int _animationIndex = 0;
     bool _cleanState = false;
     engine::Vec3 _offset;
-    engine::Ref<engine::AudioClip> _waterSound;
+    wick::GameAudio _waterSound;
     /// As a dish goes into the water.
     wick::GameAudio _washSound;
-    RunningSound _water;
+    LoopingSound _water;
     engine::Ref<ItemView> _lastGeneratedPlate;
 };
 
