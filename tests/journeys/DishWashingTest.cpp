@@ -131,6 +131,11 @@ TEST_F(DishWashing, ACleanDishThatNobodyTookMakesWayForTheNext) {
     Wash(*Place("dirty_bowl", kDishSpot), sink, kIntoSink);
     ASSERT_TRUE(AwaitClean("clean_bowl"));
     EXPECT_TRUE(second);
+
+    // The water still runs, and stops as the child leaves the house.
+    ASSERT_EQ(CountPlaying("water"), 1);
+    ComeBack();
+    EXPECT_EQ(CountPlaying("water"), 0);
 }
 
 TEST_F(DishWashing, WhatTheSinkHasNoCleanKindForIsPutDownUnharmed) {
