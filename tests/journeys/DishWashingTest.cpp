@@ -20,7 +20,7 @@ constexpr Vec2 kSinkSpot{0, -1.2f};
 constexpr Vec2 kDishSpot{-3, -2.5f};
 /// Over the basin, or into the dish washer's door, from the appliance's pivot.
 constexpr Vec2 kIntoSink{0.05f, 1.5f};
-constexpr Vec2 kIntoWasher{0, 0.6f};
+constexpr Vec2 kIntoWasher{0, 0.5f};
 /// On the basin, under the tap, from the sink's pivot.
 constexpr Vec2 kTap{0.05f, 1.35f};
 constexpr float kLongerThanAWash = 4;
