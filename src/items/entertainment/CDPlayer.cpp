@@ -24,6 +24,7 @@ void CDPlayer::Describe(Schema<CDPlayer>& schema) {
     schema.Extends<ItemBehaviour>()
         .Field("_openAnimation", &CDPlayer::_openAnimation)
         .Field("_closeAnimation", &CDPlayer::_closeAnimation)
+        .Field("_lidTrack", &CDPlayer::_lidTrack)
         .Shown("_isOpened", &CDPlayer::_isOpened)
         .Operation("OpenLid", &CDPlayer::OpenLid)
         .Operation("CloseLid", &CDPlayer::CloseLid)
@@ -44,7 +45,7 @@ bool CDPlayer::HoldsDisc() const {
 
 void CDPlayer::OpenLid(bool autoclose) {
     if (_isOpened) return;
-    if (_skeleton) _skeleton->Play(0, _openAnimation);
+    if (_skeleton) _skeleton->Play(_lidTrack, _openAnimation);
     _isOpened = true;
     if (!autoclose) return;
     if (HoldsDisc()) {
@@ -56,7 +57,7 @@ void CDPlayer::OpenLid(bool autoclose) {
 
 void CDPlayer::CloseLid() {
     if (!_isOpened) return;
-    if (_skeleton) _skeleton->Play(0, _closeAnimation);
+    if (_skeleton) _skeleton->Play(_lidTrack, _closeAnimation);
     _isOpened = false;
 }
 

@@ -37,6 +37,8 @@ private:
 
     std::string _openAnimation = "open";
     std::string _closeAnimation = "close";
+    /// Above the radio's own animations, which would otherwise cut the lid short as the music stops or starts.
+    int _lidTrack = 1;
     engine::Ref<engine::Skeleton> _skeleton;
     engine::Ref<RadioController> _radioController;
     engine::Ref<Generator> _generator;
