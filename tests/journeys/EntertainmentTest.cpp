@@ -4,6 +4,7 @@
 #include "app/audio/SceneMusic.h"
 #include "app/catalogue/ItemCategory.h"
 #include "drive/Masher.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
@@ -300,6 +301,9 @@ TEST_F(EntertainmentTest, CustardosCameraFlashesAndASecondPhotoStartsAFreshFlash
 
 TEST_F(EntertainmentTest, EveryPropWorksWithTheEffectsMuted) {
     EnterRoom("03.2 Mimsy House", kLiving);
+    // A sound of the room that began before the effects were muted, as a tap left running does.
+    const auto water =
+        AudioManager::Get()->PlaySound(Assets::Load<AudioClip>("audio/sounds/water"), InRoom({3, -2}), false, true);
     AudioManager::Get()->SetSfxMute();
     for (const char* id : {"game_console", "guitar", "radio", "television_sunshine"}) {
         TapItem(TheItem(id));
@@ -307,6 +311,7 @@ TEST_F(EntertainmentTest, EveryPropWorksWithTheEffectsMuted) {
     }
     Carry(*TheItem("guitar"), InRoom({-4, -3}));
     EXPECT_EQ(CountPlaying("guitar_tune"), 0);
+    EXPECT_TRUE(water && water->IsPlaying()) << "a silent guitar stopped the other sounds of the house";
 
     Restart();
     EnterRoom("03.3 Vexie House", kBedroom);
