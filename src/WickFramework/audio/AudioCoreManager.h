@@ -58,6 +58,8 @@ public:
     /// a second source. Returns the source that plays the new tune.
     SourceRef PlayMusic(ClipRef clip, bool crossfade = false, float volume = 1);
     SourceRef PlayPreviousMusic();
+    /// The source of the tune being heard, or rising to be heard: its clip is the latest that PlayMusic was given.
+    SourceRef CurrentMusic() const { return _musicSource; }
     /// With a fade the music plays on unheard.
     void StopMusic(bool fadeOut = false);
     void PauseMusic(bool fadeOut = false);
