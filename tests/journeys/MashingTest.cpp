@@ -30,7 +30,8 @@ protected:
     }
 
     void ExpectEverythingAt(const std::map<std::string, Vec2>& places) const {
-        constexpr float kBobbingRange = 0.2f;
+        // A toy afloat rides up to 0.18 above and below the water, so two moments may find it 0.36 apart.
+        constexpr float kBobbingRange = 0.4f;
         for (const auto& [guid, place] : places) {
             const Item item = house->Index().Find(guid);
             ASSERT_TRUE(item);
