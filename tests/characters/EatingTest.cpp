@@ -130,6 +130,21 @@ TEST_F(EatingTest, PickedUpWhileEatingAFriendHasItsFoodBackWhole) {
     EXPECT_FALSE(pizza);
 }
 
+TEST_F(EatingTest, EveryFriendEats) {
+    using enum Characters;
+    for (const Characters who : {VEXIE, HOPSY, CUSTARDO, PUPCAKE, WADDLER, GRUMPEN, ROSELLA, FLUFFIN}) {
+        SCOPED_TRACE(engine::NameOf(who));
+        const Character friendly = MoveIn(who, {0, -2.5f});
+        const Item cookie = Place("cookie", kFoodSpot);
+        Give(friendly, cookie);
+        EXPECT_EQ(BodyOf(friendly).CurrentName(0), "Props/eat_loop");
+        Await("the cookie eaten", [&] { return !cookie; });
+        EXPECT_FALSE(friendly->Eating());
+        friendly->Delete(true);
+        Step();
+    }
+}
+
 TEST_F(EatingTest, AnItemThatCannotBeLetGoOfStaysInTheHandForAFingerToTake) {
     const Item apple = Place("apple", kFoodSpot);
     Give(mimsy, apple);

@@ -27,6 +27,8 @@ constexpr float kFaceMix = 0.2f;
 constexpr float kShortestFallback = 0.05f;
 /// After the animations, before the fallback finishes a food whose animations never reported their end.
 constexpr float kFallbackSlack = 0.1f;
+/// When the mouth first closes on the food in Props/eat_loop, and the munching is heard.
+constexpr float kFirstBite = 0.44f;
 
 }  // namespace
 
@@ -109,7 +111,6 @@ void EatActionControl::StartAnimations(Puppet& eater) {
     if (eater.HasAnimation(_eatAnim)) {
         _eatEntry = eater.Play(kBodyTrack, _eatAnim);
         _eatEntry->Completed.Subscribe(*this, &EatActionControl::OnEatTrackComplete);
-        _eatSound.Play();
     } else {
         Log::Warning("[EatActionControl] Eat animation '{}' not found.", _eatAnim);
     }
@@ -146,7 +147,10 @@ void EatActionControl::ForgetEntries() {
 }
 
 Routine EatActionControl::FallbackFinalize(float seconds) {
-    co_await Seconds(seconds);
+    const float bite = std::min(kFirstBite, seconds);
+    co_await Seconds(bite);
+    _eatSound.Play();
+    co_await Seconds(seconds - bite);
     FinalizeItem();
 }
 

@@ -49,6 +49,7 @@ private:
     void OnEatTrackComplete(engine::TrackEntry& entry);
     void OnReactionTrackComplete(engine::TrackEntry& entry);
     void ForgetEntries();
+    /// Munches at the first bite, and finishes a food whose animations never reported their end.
     engine::Routine FallbackFinalize(float seconds);
     void FinalizeItem();
     /// This food no longer keeps its eater busy.
