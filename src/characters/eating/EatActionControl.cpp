@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/tween/Tweens.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/merging/MergeHandler.h"
 #include "houses/spawning/ItemGeneratorManager.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
 
 namespace mimsy {
@@ -27,8 +29,12 @@ constexpr float kFaceMix = 0.2f;
 constexpr float kShortestFallback = 0.05f;
 /// After the animations, before the fallback finishes a food whose animations never reported their end.
 constexpr float kFallbackSlack = 0.1f;
-/// When the mouth first closes on the food in Props/eat_loop, and the munching is heard.
+/// When the mouth first closes on the food in Props/eat_loop, and the munching is heard; and the time to the second.
 constexpr float kFirstBite = 0.44f;
+constexpr float kBiteGap = 0.6f;
+/// How much of the food is left after each bite, and how quickly a bite goes.
+constexpr float kLeftAfterBites[] = {0.72f, 0.42f};
+constexpr float kBiteSeconds = 0.08f;
 
 }  // namespace
 
@@ -147,11 +153,23 @@ void EatActionControl::ForgetEntries() {
 }
 
 Routine EatActionControl::FallbackFinalize(float seconds) {
-    const float bite = std::min(kFirstBite, seconds);
-    co_await Seconds(bite);
-    _eatSound.Play();
-    co_await Seconds(seconds - bite);
+    // The bites that fall within the time, and then the end.
+    float elapsed = 0;
+    for (std::size_t bite = 0; bite < std::size(kLeftAfterBites); ++bite) {
+        const float at = kFirstBite + kBiteGap * static_cast<float>(bite);
+        if (at >= seconds) break;
+        co_await Seconds(at - elapsed);
+        elapsed = at;
+        if (bite == 0) _eatSound.Play();
+        TakeBite(kLeftAfterBites[bite]);
+    }
+    co_await Seconds(seconds - elapsed);
     FinalizeItem();
+}
+
+void EatActionControl::TakeBite(float share) const {
+    Object& food = GetObject();
+    tween::Scale(*this, food, Self().RenderingHandler()->OriginalScale() * share, kBiteSeconds);
 }
 
 void EatActionControl::FinishEatingNow() {
@@ -176,6 +194,8 @@ void EatActionControl::CancelEatingAndRestore() {
     StopRoutines();
     ForgetEntries();
     LeaveMeal();
+    tween::KillAll(GetObject());
+    GetObject().SetLocalScale(Self().RenderingHandler()->OriginalScale());
     SetItemVisible(true);
     SetItemInteractive(true);
 }

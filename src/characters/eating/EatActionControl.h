@@ -49,8 +49,10 @@ private:
     void OnEatTrackComplete(engine::TrackEntry& entry);
     void OnReactionTrackComplete(engine::TrackEntry& entry);
     void ForgetEntries();
-    /// Munches at the first bite, and finishes a food whose animations never reported their end.
+    /// Bites twice, munching, and finishes a food whose animations never reported their end.
     engine::Routine FallbackFinalize(float seconds);
+    /// Leaves that share of the food.
+    void TakeBite(float share) const;
     void FinalizeItem();
     /// This food no longer keeps its eater busy.
     void LeaveMeal();
