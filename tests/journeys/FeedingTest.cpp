@@ -1,3 +1,4 @@
+#include "WickFramework/audio/AudioCoreManager.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/views/ViewInputHandler.h"
@@ -59,12 +60,14 @@ TEST_F(FeedingTest, CustardoEatsTheCurryThatTheChildCooksAndThePlateIsKeptOnTheF
     ExpectHouseInOrder();
 }
 
-TEST_F(FeedingTest, CustardoEatsTheHamburgerFromHisKitchen) {
+TEST_F(FeedingTest, CustardoEatsTheHamburgerFromHisTableWithTheSoundOff) {
+    if (!wick::AudioCoreManager::Get()->IsSfxMuted()) wick::AudioCoreManager::Get()->SetSfxMute();
     const Item hamburger = TheItem("hamburger");
     ASSERT_TRUE(hamburger);
     Give(custardo, hamburger);
     EXPECT_TRUE(custardo->Eating());
     Await("the hamburger eaten", [&] { return !hamburger; }, 6 * 60);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
     ComeBack();
     EXPECT_THAT(ItemsOf("hamburger"), testing::IsEmpty());
     ExpectHouseInOrder();
