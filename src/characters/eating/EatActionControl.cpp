@@ -70,8 +70,6 @@ void EatActionControl::Describe(Schema<EatActionControl>& schema) {
         .Operation("FinishEatingNow", &EatActionControl::FinishEatingNow);
 }
 
-void EatActionControl::OnCreate() { ItemBehaviour::OnCreate(); }
-
 void EatActionControl::OnTakenInHand(CharacterView& character) { AddReaction(&character.GetObject()); }
 
 void EatActionControl::AddReaction(Ref<Object> listener) {

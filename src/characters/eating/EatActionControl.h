@@ -37,9 +37,6 @@ public:
 
     bool IsEating() const { return _pending; }
 
-protected:
-    void OnCreate() override;
-
 private:
     bool PrepareListener(const engine::Ref<engine::Object>& listener);
     bool IsHeldBy(const CharacterView& character) const;
