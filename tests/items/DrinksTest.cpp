@@ -124,6 +124,7 @@ TEST_F(DrinksTest, ACharacterDrinksAFullGlassAndThenGoesOnAsBefore) {
     EXPECT_EQ(body.CurrentName(0), "Drinks/refreshed");
     EXPECT_EQ(body.CurrentName(1), "Drinks/yum");
     EXPECT_FALSE(DrinkOf(glass).CanDrink());
+    EXPECT_FALSE(mimsy->Eating()) << "done drinking";
 
     // Long after: still moving, in what it did before, and the glass drained.
     Wait(3 * body.DurationOf(before) + 2);
@@ -138,7 +139,7 @@ TEST_F(DrinksTest, AnEmptyGlassInTheHandIsNoDrink) {
     const Item glass = Place("glass", kGlassSpot);
     Give(mimsy, glass);
     ASSERT_TRUE(glass->GetObject().IsWithin(mimsy->GetObject()));
-    EXPECT_TRUE(mimsy->Eating());
+    EXPECT_FALSE(mimsy->Eating()) << "nothing to drink";
     Step(5);
     EXPECT_NE(BodyOf(mimsy).CurrentName(0), "Drinks/sip");
 

@@ -96,7 +96,7 @@ TEST_F(DrinkingTest, CustardoDrinksTheSmoothieThatTheChildPoursInHisKitchen) {
     EXPECT_GT(Drink().DrinkColour().b, Drink().DrinkColour().g) << "purple";
     const Vec2 lay = PositionOf(*glass);
     DrinkUp();
-    EXPECT_TRUE(drinker->Eating());
+    EXPECT_FALSE(drinker->Eating()) << "it drank up";
 
     // Held, it is kept where it last lay; the machine has not moved.
     ExpectKeptWhereItLay(lay);

@@ -4,6 +4,7 @@
 
 #include "characters/views/CharacterAnimationsHandler.h"
 #include "characters/views/CharacterView.h"
+#include "characters/views/IConsumable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
@@ -50,6 +51,7 @@ void CharacterActionsListener::ProcessCharacterActionEvent(const EventRef& actio
         if ((action.GenericBone != GenericBone::Head && IsHandOutOfSight()) || !TryTake(action, *item)) {
             return OnFailAction(*item);
         }
+        OfferToMouth(*item);
     }
     if (action.TriggerAnimation && !action.Animation.empty()) {
         _animationsHandler->SetAnimation(action.Animation, action.LoopAnimation, action.AnimationTrack);
@@ -62,6 +64,13 @@ bool CharacterActionsListener::TryTake(const CharacterActionEvent& action, ItemV
     item.RenderingHandler()->SetAsSubChildrenView();
     if (action.GenericBone != GenericBone::None) return _selfView->TryAttachItem(action.GenericBone, item);
     return action.SpecificBone.empty() || _selfView->TryAttachItem(action.SpecificBone, item);
+}
+
+void CharacterActionsListener::OfferToMouth(const ItemView& item) const {
+    const BoneSlot& hand = _selfView->HandSlot();
+    const bool isInHand = CharacterView::IsSlotOcuppied(hand) && hand.AttachedItem == &item.GetObject();
+    if (!isInHand) return;
+    if (const auto consumable = item.GetComponent<IConsumable>()) consumable->OnTakenInHand(*_selfView);
 }
 
 bool CharacterActionsListener::IsHandOutOfSight() const {

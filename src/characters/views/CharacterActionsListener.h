@@ -44,6 +44,8 @@ protected:
 private:
     void ProcessCharacterActionEvent(const EventRef& actionEvent, const engine::Object& other);
     bool TryTake(const CharacterActionEvent& action, ItemView& item);
+    /// What is good to eat or drink, once taken in hand, is eaten or drunk.
+    void OfferToMouth(const ItemView& item) const;
     /// Sitting low in a seat whose front is drawn over it, as in a bath, its hand is out of sight: what it took there
     /// would vanish behind the front, and so goes where it would have gone without it.
     bool IsHandOutOfSight() const;

@@ -5,6 +5,7 @@
 #include "characters/persistence/CharacterSkinHandler.h"
 #include "characters/views/CharacterAnimationsHandler.h"
 #include "characters/views/CharacterRenderingHandler.h"
+#include "characters/views/IConsumable.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "houses/house/BuildingControl.h"
@@ -58,6 +59,10 @@ void CharacterView::SaveRecord() { _persistenceHandler->Save(); }
 void CharacterView::OnBeginDrag() {
     InteractiveView::OnBeginDrag();
     ShowBoneSlots(true);
+    // Picked up with its mouth full, it stops eating, and has its food back.
+    const BoneSlot& hand = HandSlot();
+    if (!_eating || !IsSlotOcuppied(hand)) return;
+    if (const auto consumable = hand.AttachedItem->GetComponent<IConsumable>()) consumable->OnHolderPickedUp();
 }
 
 bool CharacterView::IsEqual(const Ref<CharacterView>& other) const {

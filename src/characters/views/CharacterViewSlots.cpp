@@ -160,15 +160,16 @@ void CharacterView::DeattachItem(GenericBone boneType, bool setIdleAnimation) {
 void CharacterView::Release(BoneSlot& slot, bool setIdleAnimation) {
     const Ref<ItemView> item = ItemIn(slot);
     const Vec3 position = item->GetObject().Position();
-    item->InputHandler()->OnBeginDrag.UnsubscribeAll(*this);
     Log::Info("Deattaching item at position: {}", position);
 
+    // An item that stays in the hand stays hooked to its drag start, so that a finger can still take it from there.
     const auto house = GetBuildingController();
     if (!house) return Log::Error("BuildingController is null!");
     auto room = house->GetRoomByPosition(position);
     if (!room) room = house->GetRoomAtPosition(GetObject().Position());
     if (!room) return Log::Error("No room found at position {}", position);
 
+    item->InputHandler()->OnBeginDrag.UnsubscribeAll(*this);
     item->GetObject().SetParent(room->ItemsContainer());
     item->GetObject().SetLocalScale(item->RenderingHandler()->OriginalScale());
     slot.AttachedItem = nullptr;

@@ -14,9 +14,8 @@ namespace mimsy {
 using namespace engine;
 
 namespace {
-constexpr float kRiseSeconds = 0.16f;
-constexpr float kFallSeconds = 0.24f;
-constexpr float kTossSeconds = kRiseSeconds + kFallSeconds;
+constexpr float kTossSeconds = 0.4f;
+constexpr float kRiseShare = 0.4f;
 constexpr float kHopHeight = 0.5f;
 constexpr float kNearestThrow = -0.7f;
 constexpr float kFurthestThrow = -1;
@@ -27,17 +26,20 @@ constexpr float kHighestLanding = -1.4f;
 float LandingHeight(float feetY) { return std::min(feetY, kHighestLanding); }
 
 void TossToFloor(ItemView& item, float feetY) {
+    ThrowToFloor(item, feetY, {Random::Stream().Range(kFurthestThrow, kNearestThrow), kHopHeight, kTossSeconds});
+}
+
+void ThrowToFloor(ItemView& item, float feetY, Throw path) {
     Object& object = item.GetObject();
     const Vec2 from = object.Position();
-    const float landingX = from.x + Random::Stream().Range(kFurthestThrow, kNearestThrow);
-    const float landingY = LandingHeight(feetY);
+    const float rise = path.seconds * kRiseShare;
 
     item.RenderingHandler()->SetDraggingLayer();
     tween::Sequence(item)
-        .Then(tween::MoveY(item, object, from.y + kHopHeight, kRiseSeconds))
-        .Then(tween::MoveY(item, object, landingY, kFallSeconds).Ease(Ease::OutBounce))
-        .At(0, tween::MoveX(item, object, landingX, kTossSeconds))
-        .At(0, tween::Rotate(item, object, 0.0f, kTossSeconds))
+        .Then(tween::MoveY(item, object, from.y + path.height, rise).Ease(Ease::OutQuad))
+        .Then(tween::MoveY(item, object, LandingHeight(feetY), path.seconds - rise).Ease(Ease::OutBounce))
+        .At(0, tween::MoveX(item, object, from.x + path.distance, path.seconds))
+        .At(0, tween::Rotate(item, object, 0.0f, path.seconds))
         .Target(object)
         .OnUpdate([&item] {
             if (item.InputHandler()->IsDragging()) tween::KillAll(item.GetObject());

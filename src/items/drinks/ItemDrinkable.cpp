@@ -152,7 +152,6 @@ void ItemDrinkable::AddReaction(Ref<Object> listener) {
     if (const auto character = listener->GetComponent<CharacterView>()) {
         _characterView = character;
         if (!IsHeldBy(*character)) return;
-        character->SetEating(true);
     }
     Log::Info("{}", _canDrink ? "True" : "False");
     if (!_canDrink) return;
@@ -168,11 +167,18 @@ void ItemDrinkable::StartDrinking(Puppet& drinker) {
     _currentExpression = drinker.CurrentName(kFaceTrack);
     if (!drinker.HasAnimation(_drinkAnimation)) return Log::Warning("Animation not found: {}", _drinkAnimation);
     drinker.Play(kBodyTrack, _drinkAnimation)->Completed.Subscribe(*this, &ItemDrinkable::OnDrinkComplete);
+    if (_characterView) _characterView->SetEating(true);
     _gulpSound.Play();
+}
+
+void ItemDrinkable::OnTakenInHand(CharacterView& character) {
+    AddReaction(&character.GetObject());
+    EmptyGlass();
 }
 
 void ItemDrinkable::OnDrinkComplete(TrackEntry& /*entry*/) {
     _canDrink = false;
+    if (_characterView) _characterView->SetEating(false);
     if (!_targetSkeletonAnimation) return;
     Puppet& drinker = *_targetSkeletonAnimation;
     drinker.Play(kBodyTrack, _reactionAnimation);

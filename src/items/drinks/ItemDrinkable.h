@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/views/IConsumable.h"
 #include "engine/core/Routine.h"
 #include "engine/effects/Particles.h"
 #include "engine/scene/Component.h"
@@ -23,9 +24,10 @@ class ItemView;
 
 /// A glass. Its fill sprite stands for the drink: its local y scale is the level, from `minScaleY` when empty to
 /// `maxScaleY` when full, with x and z at 1. A machine fills it with a colour, and so does any stream of particles that
-/// strikes it. A character who holds a full glass drinks it when `AddReaction` is called with the character, which the
-/// glass's drop on that character does; `EmptyGlass` then lowers the level while the character drinks.
-class ItemDrinkable : public engine::Component, public IDrinkable, public engine::ParticleListener {
+/// strikes it. A character who holds a full glass drinks it when `AddReaction` is called with the character, which
+/// happens when the glass is dropped on the character and taken in hand; `EmptyGlass` then lowers the level while the
+/// character drinks.
+class ItemDrinkable : public engine::Component, public IDrinkable, public IConsumable, public engine::ParticleListener {
 public:
     static void Describe(engine::Schema<ItemDrinkable>& schema);
 
@@ -37,6 +39,8 @@ public:
     void EmptyGlass();
     /// `listener` is the object on which the glass was dropped. A character who holds it drinks it.
     void AddReaction(engine::Ref<engine::Object> listener);
+    /// Drinks and empties it.
+    void OnTakenInHand(CharacterView& character) override;
 
     bool CanDrink() const { return _canDrink; }
     bool IsFilling() const { return _isFilling; }
