@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
 #include "engine/core/Facility.h"
+
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ public:
     /// Draws the last frame in the window, whose context must be current and must outlive the application. Only what
     /// changed since the last picture is drawn again; returns false when nothing did, and there is nothing new to show.
     bool DrawInWindow();
+    /// The same for a window whose buffer keeps what was drawn in it: returns the areas drawn again, for the window
+    /// to show, none when nothing changed.
+    std::vector<PixelBox> DrawInKeptWindow();
     /// The next picture is drawn whole, as when the window's contents were lost.
     void RedrawWhole();
     /// The last frame's pixels, drawn whole without a window. Throws when the system cannot draw at all.
@@ -38,7 +44,7 @@ private:
     struct Impl;
 
     void Compose();
-    bool Draw();
+    std::vector<PixelBox> Draw();
     void RasteriseOffscreen();
 
     std::unique_ptr<Impl> _impl;
