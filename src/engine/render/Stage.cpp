@@ -64,6 +64,10 @@ int Stage::DrawCalls() const {
 
 std::size_t Stage::TextureBytes() const { return _impl->cache.Bytes(); }
 
+const DrawList& Stage::LastList() const { return _impl->list; }
+
+std::span<Slot* const> Stage::LastSlots() const { return _impl->plan.Slots(); }
+
 std::int64_t Stage::TakeRedrawnPixels() { return std::exchange(_impl->redrawnPixels, 0); }
 
 void Stage::Compose() {

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <vector>
 #include "engine/core/Facility.h"
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -37,6 +39,10 @@ public:
     /// These two are of the last frame, drawn or not.
     int DrawCalls() const;
     std::size_t TextureBytes() const;
+    /// The last frame's strokes, with their coordinates on the pages, and where each stroke's picture lies, for
+    /// programs that draw the same frame by other means.
+    const DrawList& LastList() const;
+    std::span<Slot* const> LastSlots() const;
     /// The pixels drawn since the last call, counting the area drawn again in each picture.
     std::int64_t TakeRedrawnPixels();
 
