@@ -68,7 +68,7 @@ TEST(CoverageTest, AReducedPictureCountsTheSameCellsInFullPixels) {
 /// Once the device has read a picture, it is drawn as the cells that show; the screen must not tell.
 TEST(CoverageTest, DrawingOnlyTheCellsThatShowGivesTheSamePicture) {
     gl::Context::UseOffscreen();
-    const auto ring = std::make_shared<Texture>(Ring(160));
+    const auto ring = std::make_shared<Texture>(Ring(320));
     const auto draw = [&ring](int& indices) {
         DrawList list;
         list.Reset(320, 180);
