@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -88,7 +89,9 @@ void WriteLayers(const std::filesystem::path& path) {
 std::pair<float, float> RunBare(const std::filesystem::path& layers) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("mimsy-bare");
-    const std::string command = program.string() + " " + layers.string() + " " + std::to_string(kFrames);
+    std::string command = program.string() + " " + layers.string() + " " + std::to_string(kFrames);
+    // MIMSY_BARE_PICTURE names a PNG file in which the bare program leaves its last frame, to compare by eye.
+    if (const char* picture = std::getenv("MIMSY_BARE_PICTURE")) command += std::string(" ") + picture;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("Cannot start " + program.string());
     float cpu = 0, wall = 0;

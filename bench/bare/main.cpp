@@ -9,6 +9,9 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -183,9 +186,19 @@ double ProcessSeconds() {
 
 }  // namespace
 
+/// The last frame, to look at beside the game's.
+void WritePicture(const char* path, int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(path, width, height, 4, pixels.data(), width * 4)) {
+        throw std::runtime_error(std::string("cannot write ") + path);
+    }
+}
+
 /// Prints the median frame's milliseconds of CPU and of the clock, each frame drawn whole and shown.
 int main(int argc, char** argv) try {
-    if (argc != 3) throw std::runtime_error("usage: mimsy-bare LAYERS FRAMES");
+    if (argc != 3 && argc != 4) throw std::runtime_error("usage: mimsy-bare LAYERS FRAMES [PICTURE.png]");
     Layers layers = Read(argv[1]);
     const int frames = std::stoi(argv[2]);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
@@ -217,6 +230,10 @@ int main(int argc, char** argv) try {
         glFinish();
         cpu.push_back((ProcessSeconds() - cpuStart) * 1000);
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
+    }
+    if (argc == 4) {
+        DrawFrame(layers);
+        WritePicture(argv[3], layers.width, layers.height);
     }
     const auto median = [](std::vector<double> values) {
         std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
