@@ -1,5 +1,6 @@
 #include "engine/render/gl/Context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
@@ -18,6 +19,14 @@ namespace {
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Whether the pixels are made by the processor, which then also copies every pixel that a swap shows.
+bool RendersInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    const std::string_view name(renderer);
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("swrast") != name.npos;
 }
 
 }  // namespace
@@ -72,7 +81,9 @@ void Context::Open(const std::string& title, int width, int height, unsigned fla
 
 void Context::FindShowPart() {
     // Only an X display that draws through GLX can show part of a window; elsewhere the whole buffer is swapped.
+    // A graphics card swaps in step with the display and for next to nothing, so it keeps swapping.
     // The functions are looked up, since the system library chose the GL library and may not use GLX at all.
+    if (!RendersInSoftware()) return;
     using GetDisplay = void* (*)();
     using GetDrawable = unsigned long (*)();
     using QueryExtensions = const char* (*)(void* display, int screen);
