@@ -1,6 +1,3 @@
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,7 +6,6 @@
 
 #include "Measurements.h"
 #include "Playthrough.h"
-#include "app/scenes/SceneNames.h"
 #include "engine/render/Stage.h"
 
 namespace bench {
