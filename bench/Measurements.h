@@ -13,6 +13,8 @@ void MeasureLaunch(Report& report, const std::filesystem::path& screen);
 void MeasureWindow(Report& report);
 /// The share of a core that each screen takes, left alone in a window, in real time.
 void MeasureRest(Report& report);
+/// The title drawn whole in a window, beside a program that draws its layers and does nothing else.
+void MeasureLayers(Report& report);
 void MeasureDragging(Report& report);
 void MeasureCrowd(Report& report);
 void MeasureScenes(Report& report);

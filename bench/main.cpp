@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
         {"launch", [&screen](Report& report) { MeasureLaunch(report, screen); }},
         {"window", MeasureWindow},
         {"rest", MeasureRest},
+        {"layers", MeasureLayers},
         {"dragging", MeasureDragging},
         {"crowd", MeasureCrowd},
         {"scenes", MeasureScenes},

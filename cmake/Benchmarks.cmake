@@ -1,5 +1,10 @@
 # Built on request, by bench/run. It launches the game's own program too.
 mimsy_sources(bench_sources bench)
+list(FILTER bench_sources EXCLUDE REGEX "/bench/bare/")
 mimsy_program(mimsy-bench EXCLUDE_FROM_ALL ${bench_sources})
 target_link_libraries(mimsy-bench PRIVATE tools)
-add_dependencies(mimsy-bench mimsy)
+add_dependencies(mimsy-bench mimsy mimsy-bare)
+
+# The same layers as the title, drawn by a program that does nothing else, to compare with.
+add_executable(mimsy-bare EXCLUDE_FROM_ALL bench/bare/main.cpp)
+target_link_libraries(mimsy-bare PRIVATE PkgConfig::ENGINE)

@@ -47,6 +47,7 @@ void Window::PollEvents() {
 void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
 void Window::Present() {
+    if (_context->CanShowParts()) return _context->ShowParts(Use<Stage>().DrawInKeptWindow());
     if (Use<Stage>().DrawInWindow()) SDL_GL_SwapWindow(_context->Handle());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +18,8 @@ constexpr std::array<std::uint32_t, 30> kFeatheredIndices{0, 1, 2, 0, 2, 3, 0, 4
 constexpr float kDebugLinePixels = 2.0f;
 constexpr int kCircleSides = 40;
 constexpr int kMostTiles = 256;
+/// A picture that shows in more of its cells than this is drawn whole: the cells would cost more than they spare.
+constexpr float kMostCoveredShare = 0.7f;
 
 /// How far the texture can be reduced without losing detail that would show, judged by the first real triangle.
 Reduction ChooseReduction(const Texture& texture, const DrawVertex* vertices, std::span<const std::uint32_t> indices) {
@@ -176,10 +179,42 @@ void Painter::DrawTexture(const Texture& texture, const Rect& box, const Affine&
     const auto corners = QuadOf({box.min.x, box.max.x, 0, 1}, {box.min.y, box.max.y, 0, 1}, transform, color);
     // Upright quads keep hard edges, so that neighbours meet without a seam.
     if (IsUpright(corners[1].position - corners[0].position) && IsUpright(corners[3].position - corners[0].position)) {
+        const Coverage* coverage = texture.Covered();
+        if (coverage && coverage->FilledShare() <= kMostCoveredShare) {
+            return DrawCovered(texture, *coverage, box, transform, color);
+        }
         DrawQuad(texture, corners);
     } else {
         DrawFeathered(texture, corners);
     }
+}
+
+/// Draws only the cells of the picture that show. Neighbouring cells share their corners, so that they meet without a
+/// seam or a pixel drawn twice.
+void Painter::DrawCovered(const Texture& texture, const Coverage& coverage, const Rect& box, const Affine& transform,
+                          Color color) {
+    const int columns = coverage.Columns(), rows = coverage.Rows();
+    std::vector<std::uint32_t> corner(static_cast<std::size_t>(columns + 1) * (rows + 1), UINT32_MAX);
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const auto cornerAt = [&](int column, int row) {
+        std::uint32_t& index = corner[static_cast<std::size_t>(row) * (columns + 1) + column];
+        if (index == UINT32_MAX) {
+            const Vec2 uv(coverage.ColumnEdge(column), coverage.RowEdge(row));
+            index = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back({transform.Point(box.min + uv * box.Size()), uv, color});
+        }
+        return index;
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!coverage.IsFilled(column, row)) continue;
+            const std::array quad{cornerAt(column, row + 1), cornerAt(column + 1, row + 1), cornerAt(column + 1, row),
+                                  cornerAt(column, row)};
+            for (const std::uint32_t index : kQuadIndices) indices.push_back(quad[index]);
+        }
+    }
+    DrawTriangles(texture, vertices, indices);
 }
 
 void Painter::DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners) {

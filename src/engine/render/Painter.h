@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Coverage;
 class Material;
 class Sprite;
 struct DrawList;
@@ -122,6 +123,8 @@ private:
     int JoinFigure(const PixelBox& area);
     void PaintInto(int target, const std::function<void()>& paint);
     void DrawFeathered(const Texture& texture, const std::array<Vertex, 4>& corners);
+    void DrawCovered(const Texture& texture, const Coverage& coverage, const Rect& box, const Affine& transform,
+                     Color color);
     void DrawPatches(const Sprite& sprite, const Rect& box, const Affine& transform, Color color, float scale,
                      bool tiled);
 

@@ -38,6 +38,11 @@ void Stage::Run(Phase phase) {
 
 bool Stage::DrawInWindow() {
     if (!_impl->device) _impl->device.emplace(gl::Device::Output::Window);
+    return !Draw().empty();
+}
+
+std::vector<PixelBox> Stage::DrawInKeptWindow() {
+    if (!_impl->device) _impl->device.emplace(gl::Device::Output::KeptWindow);
     return Draw();
 }
 
@@ -59,6 +64,10 @@ int Stage::DrawCalls() const {
 
 std::size_t Stage::TextureBytes() const { return _impl->cache.Bytes(); }
 
+const DrawList& Stage::LastList() const { return _impl->list; }
+
+std::span<Slot* const> Stage::LastSlots() const { return _impl->plan.Slots(); }
+
 std::int64_t Stage::TakeRedrawnPixels() { return std::exchange(_impl->redrawnPixels, 0); }
 
 void Stage::Compose() {
@@ -68,12 +77,13 @@ void Stage::Compose() {
     _impl->plan.Build(_impl->list, _impl->cache);
 }
 
-bool Stage::Draw() {
+std::vector<PixelBox> Stage::Draw() {
     // Compared with the last list drawn, not the last composed, so that a frame that is never drawn costs nothing here.
     _impl->damage.Add(_impl->list, _impl->plan);
     const std::vector<PixelBox> areas = _impl->damage.Take();
     for (const PixelBox& area : areas) _impl->redrawnPixels += static_cast<std::int64_t>(area.Width()) * area.Height();
-    return _impl->device->Draw(_impl->list, _impl->plan, _impl->cache, areas);
+    if (!_impl->device->Draw(_impl->list, _impl->plan, _impl->cache, areas)) return {};
+    return areas;
 }
 
 void Stage::RasteriseOffscreen() {

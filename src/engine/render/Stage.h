@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
+#include <vector>
 #include "engine/core/Facility.h"
+
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -21,6 +26,9 @@ public:
     /// Draws the last frame in the window, whose context must be current and must outlive the application. Only what
     /// changed since the last picture is drawn again; returns false when nothing did, and there is nothing new to show.
     bool DrawInWindow();
+    /// The same for a window whose buffer keeps what was drawn in it: returns the areas drawn again, for the window
+    /// to show, none when nothing changed.
+    std::vector<PixelBox> DrawInKeptWindow();
     /// The next picture is drawn whole, as when the window's contents were lost.
     void RedrawWhole();
     /// The last frame's pixels, drawn whole without a window. Throws when the system cannot draw at all.
@@ -31,6 +39,10 @@ public:
     /// These two are of the last frame, drawn or not.
     int DrawCalls() const;
     std::size_t TextureBytes() const;
+    /// The last frame's strokes, with their coordinates on the pages, and where each stroke's picture lies, for
+    /// programs that draw the same frame by other means.
+    const DrawList& LastList() const;
+    std::span<Slot* const> LastSlots() const;
     /// The pixels drawn since the last call, counting the area drawn again in each picture.
     std::int64_t TakeRedrawnPixels();
 
@@ -38,7 +50,7 @@ private:
     struct Impl;
 
     void Compose();
-    bool Draw();
+    std::vector<PixelBox> Draw();
     void RasteriseOffscreen();
 
     std::unique_ptr<Impl> _impl;

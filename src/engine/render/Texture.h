@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Reduction.h"
 
 namespace engine {
@@ -33,12 +34,18 @@ public:
     /// The reduced picture, as strips of whole rows from the top down.
     void ReadStrips(Reduction reduction, const std::function<void(const Bitmap&)>& take) const;
 
+    /// What of the picture shows, once its pixels have been read for the graphics device; null before. It is kept by
+    /// the device, on the main thread, which alone reads it.
+    const Coverage* Covered() const { return _coverage.get(); }
+    void KeepCoverage(Coverage coverage) const { _coverage = std::make_shared<const Coverage>(std::move(coverage)); }
+
 private:
     std::uint32_t _id;
     int _width;
     int _height;
     std::filesystem::path _file;
     Bitmap _pixels;
+    mutable std::shared_ptr<const Coverage> _coverage;
 };
 
 }  // namespace engine

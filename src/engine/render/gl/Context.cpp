@@ -1,8 +1,10 @@
 #include "engine/render/gl/Context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,6 +19,14 @@ namespace {
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Whether the pixels are made by the processor, which then also copies every pixel that a swap shows.
+bool RendersInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    const std::string_view name(renderer);
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("swrast") != name.npos;
 }
 
 }  // namespace
@@ -66,6 +76,36 @@ void Context::Open(const std::string& title, int width, int height, unsigned fla
     if (!_window) Fail("no usable display: cannot open a window");
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("no usable display: it has no OpenGL ES 3");
+    FindShowPart();
+}
+
+void Context::FindShowPart() {
+    // Only an X display that draws through GLX can show part of a window; elsewhere the whole buffer is swapped.
+    // A graphics card swaps in step with the display and for next to nothing, so it keeps swapping.
+    // The functions are looked up, since the system library chose the GL library and may not use GLX at all.
+    if (!RendersInSoftware()) return;
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    const auto getDisplay = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto getDrawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !getDisplay || !getDrawable || !query) return;
+    void* const display = getDisplay();
+    const unsigned long drawable = getDrawable();
+    if (!display || drawable == 0) return;
+    // Screens of one X display beside the first are all but unknown now; monitors are parts of that one.
+    const char* extensions = query(display, 0);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
+    _showPart = reinterpret_cast<ShowPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    _display = display;
+    _drawable = drawable;
+}
+
+void Context::ShowParts(std::span<const PixelBox> parts) const {
+    for (const PixelBox& part : parts) {
+        _showPart(_display, _drawable, part.left, part.bottom, part.Width(), part.Height());
+    }
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+
+#include "engine/render/DrawList.h"
 
 struct SDL_Window;
 
@@ -21,13 +24,25 @@ public:
 
     SDL_Window* Handle() const { return _window; }
 
+    /// Whether the window can show parts of its buffer, which then keeps what was drawn in it from one picture to the
+    /// next. A software renderer copies every pixel that it shows, so showing only what changed saves most of a frame.
+    bool CanShowParts() const { return _showPart != nullptr; }
+    /// Shows those parts of what was drawn, leaving the rest of the window as it was.
+    void ShowParts(std::span<const PixelBox> parts) const;
+
 private:
+    using ShowPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
     Context() = default;
     void Open(const std::string& title, int width, int height, unsigned flags);
+    void FindShowPart();
 
     bool _videoStarted = false;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    ShowPart _showPart = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
 };
 
 }  // namespace engine::gl

@@ -138,7 +138,11 @@ bool Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCach
 
 Bitmap Device::ReadBack(const PixelBox& screen) {
     Bitmap picture(screen.Width(), screen.Height());
-    _picture.DrawOn(screen.Width(), screen.Height());
+    if (_output == Output::KeptWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        _picture.DrawOn(screen.Width(), screen.Height());
+    }
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     for (int upper = 0, lower = picture.Height() - 1; upper < lower; ++upper, --lower) {
         std::swap_ranges(&picture.At(0, upper), &picture.At(0, upper) + picture.Width(), &picture.At(0, lower));
@@ -162,7 +166,7 @@ void Device::Select(Surface surface, const PixelBox& screen) {
         case Surface::Mask: return _mask.DrawOn(width, height);
         case Surface::Figure: return _figure.DrawOn(width, height);
         case Surface::Screen:
-            if (!_drawsInWindow) return _picture.DrawOn(width, height);
+            if (!_drawsInWindow && _output != Output::KeptWindow) return _picture.DrawOn(width, height);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return glViewport(0, 0, width, height);
     }

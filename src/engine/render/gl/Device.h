@@ -34,7 +34,9 @@ private:
 /// Carries out frame plans with OpenGL ES 3. Its context must be current for as long as it lives.
 class Device {
 public:
-    enum class Output { Window, Memory };
+    /// `Window` draws into a window whose buffer is lost each time it is shown; `KeptWindow` into one whose buffer
+    /// stays as it was drawn, of which the system can show parts.
+    enum class Output { Window, KeptWindow, Memory };
 
     explicit Device(Output output);
     ~Device();

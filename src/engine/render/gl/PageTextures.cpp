@@ -88,10 +88,13 @@ void PageTextures::Upload(const Texture& picture, Reduction reduction, const Slo
     Bind(slot.page);
     try {
         int top = 0;
+        Coverage coverage(picture.Width(), picture.Height());
         picture.ReadStrips(reduction, [&](const Bitmap& strip) {
             UploadStrip(slot, strip, top);
+            coverage.Add(strip, top, reduction.Scale());
             top += strip.Height();
         });
+        if (!picture.Covered()) picture.KeepCoverage(std::move(coverage));
     } catch (const std::exception& error) {
         Log::Error("Cannot read a picture: {}", error.what());
         const Bitmap clear(reduction.Side(picture.Width()), reduction.Side(picture.Height()));
