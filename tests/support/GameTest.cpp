@@ -57,7 +57,8 @@ void GameTest::Restart() {
 
 void GameTest::Boot() {
     player->App().Boot();
-    Step();
+    // The boot scene is read, built and put in place, a frame for each.
+    Step(3);
 }
 
 void GameTest::Open(const std::string& scene) {
