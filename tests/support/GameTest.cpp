@@ -57,8 +57,7 @@ void GameTest::Restart() {
 
 void GameTest::Boot() {
     player->App().Boot();
-    // The boot scene is read, built and put in place, a frame for each.
-    Step(3);
+    Step();
 }
 
 void GameTest::Open(const std::string& scene) {
