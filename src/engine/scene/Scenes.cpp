@@ -1,7 +1,5 @@
 #include "engine/scene/Scenes.h"
 
-#include <optional>
-
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/core/Log.h"
@@ -14,7 +12,6 @@ struct Change {
     std::string name;
     LoadMode mode = LoadMode::Single;
     std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
-    std::optional<Node> content;
     std::unique_ptr<Scene> built;
 };
 
@@ -34,20 +31,14 @@ public:
         onUnloaded.Raise();
     }
 
-    /// One frame's work on a load. True when it is over. Reading the scene's document, building its objects and
-    /// putting it in place each take a frame of their own, since together they made the longest frame of a change.
+    /// One frame's work on a load. True when it is over.
     bool Advance(Change& change) {
-        if (!change.built) {
-            if (Guard(this, [&] { TakeStep(change); })) return false;
-            change.state->progress = SceneLoad::kReady;
-            Finish(*change.state);
-            return true;
-        }
+        const bool isBuilt = change.built || Guard(this, [&] { change.built = Build(change.name); });
         change.state->progress = SceneLoad::kReady;
-        if (change.state->isHeld) return false;
-        change.state->scene = Activate(std::move(change.built), change.mode);
+        if (isBuilt && change.state->isHeld) return false;
+        if (isBuilt) change.state->scene = Activate(std::move(change.built), change.mode);
         Finish(*change.state);
-        onLoaded.Raise(change.state->scene, change.mode);
+        if (isBuilt) onLoaded.Raise(change.state->scene, change.mode);
         return true;
     }
 
@@ -65,15 +56,8 @@ public:
     Event<> onUnloaded;
 
 private:
-    static void TakeStep(Change& change) {
-        if (!change.content) {
-            change.content = Use<AssetLibrary>().SceneContent(change.name);
-            change.state->progress = SceneLoad::kReady / 2;
-        } else {
-            change.built = std::make_unique<Scene>(change.name, *change.content);
-            change.content.reset();
-            change.state->progress = SceneLoad::kReady;
-        }
+    static std::unique_ptr<Scene> Build(const std::string& name) {
+        return std::make_unique<Scene>(name, Use<AssetLibrary>().SceneContent(name));
     }
 
     Ref<Scene> Activate(std::unique_ptr<Scene> built, LoadMode mode) {

@@ -66,10 +66,7 @@ TEST_F(LifecycleTest, SceneLoadsReplaceAddAndHold) {
     AddContent("test/scenes", R"(assets:
   one: {scene: One, children: {old: {Probe: {}}, kept: {Probe: {}}}}
   two: {scene: Two, children: {new: {Probe: {}}}})");
-    // Read in one frame and built in the next, a scene is put in place in a third.
     Scenes::Load("One");
-    Step(2);
-    EXPECT_FALSE(Find("old"));
     Step();
     Scenes::KeepAcrossLoads(*Find("kept"));
 
@@ -82,7 +79,7 @@ TEST_F(LifecycleTest, SceneLoadsReplaceAddAndHold) {
 
     Scenes::Load("One", LoadMode::Additive);
     const SceneLoad missing = Scenes::Load("Twoo");
-    Step(3);
+    Step();
     EXPECT_TRUE(Find("old") && Find("new") && missing.IsDone());
     EXPECT_EQ(Object::Create("orphan")->GetScene()->Name(), "Two");
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Did you mean 'Two'?")));
