@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <array>
+
 #include "HouseSteps.h"
 #include "Measurements.h"
 #include "app/scenes/SceneNames.h"
@@ -9,8 +11,8 @@ namespace {
 
 using engine::Format;
 
-constexpr int kCrowd = 1000;
-constexpr int kGrowth = 4;
+/// The house as it comes, and then filled to each of these.
+constexpr std::array kCrowds{250, 1000, 5000};
 
 float PeakMegabytes() {
     rusage usage{};
@@ -53,21 +55,28 @@ void MeasureDragging(Report& report) {
     const Dragging dragging(game);
 
     report.Check("A frame's work while dragging, median", dragging.At(50), 1, "ms");
-    report.Check("A frame's work while dragging, 99th percentile", dragging.At(99), 4, "ms");
+    report.Check("A frame's work while dragging, 99th percentile", dragging.At(99), 1, "ms");
     report.Note("longest, with the save of a drop", dragging.At(100), "ms");
 }
 
 void MeasureCrowd(Report& report) {
     Playthrough game(Playthrough::Drawing::None);
     game.Open(kFullestHouse);
-    FillHouse(game, kCrowd / kGrowth);
-    const Dragging few(game);
-    FillHouse(game, kCrowd);
-    const Dragging many(game);
-
-    report.Check(Format("A frame's work while dragging among {} items, median", kCrowd), many.At(50), 4, "ms");
-    report.Check(Format("Its growth from {} items", kCrowd / kGrowth), many.At(50) / few.At(50), kGrowth, "x");
-    report.Note("99th percentile", many.At(99), "ms");
+    std::vector<float> perItem;
+    for (const int crowd : kCrowds) {
+        FillHouse(game, crowd);
+        const Dragging dragging(game);
+        perItem.push_back(dragging.At(50) / static_cast<float>(crowd));
+        if (crowd == 250) continue;
+        const float target = crowd == 1000 ? 2 : 4;
+        report.Check(Format("A frame's work while dragging among {} items, 99th percentile", crowd), dragging.At(99),
+                     target, "ms");
+        report.Note("median", dragging.At(50), "ms");
+    }
+    // A frame that walks every item grows with them, and one that misses the cache on each walk grows faster.
+    report.Check(Format("Time per item at {} items against at {}", kCrowds.back(), kCrowds.front()),
+                 perItem.back() / perItem.front(), 1, "x");
+    report.Note(Format("per item at {}", kCrowds.back()), perItem.back() * 1000, "us");
 }
 
 }  // namespace bench

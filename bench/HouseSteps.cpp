@@ -11,12 +11,13 @@
 
 namespace bench {
 
+int thingsToCarry = 8;
+
 using namespace engine;
 using namespace mimsy;
 
 namespace {
 
-constexpr int kThingsToCarry = 8;
 constexpr int kFramesToLift = 14;
 constexpr int kFramesToCarry = 180;
 constexpr int kFramesToRest = 45;
@@ -101,7 +102,7 @@ void CarryThings(Playthrough& game) {
         if (isLifted) CarryRound(game, grip);
         game.Player().Up(0);
         game.Step(isLifted ? kFramesToRest : 1);
-        if (isLifted && ++carried == kThingsToCarry) return;
+        if (isLifted && ++carried == thingsToCarry) return;
     }
     if (carried == 0) throw std::runtime_error("Nothing could be picked up.");
 }

@@ -6,6 +6,8 @@
 namespace bench {
 
 inline constexpr const char* kFullestHouse = "03.2 Mimsy House";
+/// How many things `CarryThings` carries. Fewer make a run under callgrind shorter.
+extern int thingsToCarry;
 
 int CountItems();
 /// Adds things of the kinds that the house has, evenly over its rooms, until it holds `count`.

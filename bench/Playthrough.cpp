@@ -1,8 +1,11 @@
 #include "Playthrough.h"
 
+#include <valgrind/callgrind.h>
+
 #include <ctime>
 
 #include "app/scenes/SceneNames.h"
+#include "engine/core/Log.h"
 #include "engine/platform/RealTime.h"
 #include "engine/render/Stage.h"
 
@@ -99,8 +102,14 @@ float Playthrough::CoresAtRest(std::chrono::duration<double> length) {
 
 Samples Playthrough::Time(const std::function<void()>& action) {
     _player->TakeStats();
+    // Under `valgrind --tool=callgrind --instr-atstart=no`, only timed frames are counted, each action in a file of its
+    // own that says how many frames it took. Elsewhere these cost nothing.
+    CALLGRIND_START_INSTRUMENTATION;
     action();
-    return _player->TakeStats().frameMilliseconds;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    Samples frames = _player->TakeStats().frameMilliseconds;
+    CALLGRIND_DUMP_STATS_AT(Format("{} frames", frames.size()).c_str());
+    return frames;
 }
 
 int Playthrough::TakeMostDrawCalls() { return std::exchange(Use<Onlooker>().mostDrawCalls, 0); }

@@ -3,6 +3,7 @@
 #include "Measurements.h"
 #include "ScratchFolder.h"
 #include "app/save/UserInfo.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectGraph.h"
@@ -12,14 +13,15 @@ namespace {
 
 using namespace mimsy;
 
-constexpr int kItems = 1000;
+constexpr int kWritten = 1000;
+constexpr int kRead = 5000;
 constexpr int kRepeats = 101;
 
 /// A house in which every fourth item has stored something of its own.
-UserInfo FullRecord() {
+UserInfo FullRecord(int items) {
     UserInfo record(engine::ForLoading{});
     HousePersistencyData& house = record.BuildingPersistency().AddHouse(BuildingID::HOME);
-    for (int index = 0; index < kItems; ++index) {
+    for (int index = 0; index < items; ++index) {
         PlacedItemData item{
             .ItemID = "kitchen-cupboard", .ItemGUID = engine::NewGuid(), .ParentGUID = engine::NewGuid()};
         if (index % 4 == 0) item.AddExtension({"ITEMSTORAGEHANDLER_PERSISTENCY_EXTENSION", std::string(160, 'j')});
@@ -42,14 +44,17 @@ float MedianTime(const auto& action) {
 }  // namespace
 
 void MeasureSave(Report& report) {
-    const UserInfo record = FullRecord();
+    const UserInfo record = FullRecord(kWritten);
     const ScratchFolder folder;
     std::string bytes;
-    report.Check("Writing a save of 1000 items, without the disk",
+    report.Check(engine::Format("Writing a save of {} items, without the disk", kWritten),
                  MedianTime([&] { bytes = engine::WriteObjectGraph(record); }), 2, "ms");
     report.Note("putting it on the disk", MedianTime([&] { engine::files::Replace(folder.Path() + "/save", bytes); }),
                 "ms");
     report.Note("reading it", MedianTime([&] { engine::ReadObjectGraph<UserInfo>(bytes); }), "ms");
+    const std::string big = engine::WriteObjectGraph(FullRecord(kRead));
+    report.Check(engine::Format("Reading a save of {} items", kRead),
+                 MedianTime([&] { engine::ReadObjectGraph<UserInfo>(big); }), 10, "ms");
 }
 
 }  // namespace bench

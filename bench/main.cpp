@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "HouseSteps.h"
 #include "Measurements.h"
 
 /// Fails when a target is missed. bench/run gives it a screen.
@@ -23,6 +24,8 @@ int main(int argc, char** argv) try {
     CLI::App arguments("Measures the game's speed against its targets.", "mimsy-bench");
     arguments.add_option("measurements", chosen, "Which to take (default: all)")->check(CLI::IsMember(measurements));
     arguments.add_option("--screen", screen, "The file in which Xvfb keeps its pixels")->type_name("FILE");
+    arguments.add_option("--things", thingsToCarry, "How many things to carry in each measurement of dragging")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(arguments, argc, argv);
 
     Report report;

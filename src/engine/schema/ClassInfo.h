@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/Node.h"
+#include "engine/schema/KindVerdicts.h"
 
 namespace engine {
 
@@ -24,10 +25,15 @@ struct RefKind {
 
     template <class T>
     static const RefKind& Of() {
-        static const RefKind kind{typeid(T),
-                                  [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; },
-                                  std::is_base_of_v<Asset, T>};
+        static const RefKind kind{typeid(T), &Matches<T>, std::is_base_of_v<Asset, T>};
         return kind;
+    }
+
+private:
+    template <class T>
+    static bool Matches(const Entity& entity) {
+        static KindVerdicts verdicts;
+        return verdicts.Of(entity, [](const Entity& each) { return dynamic_cast<const T*>(&each) != nullptr; });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "houses/actions/ActionsListener.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
@@ -10,6 +11,13 @@
 namespace mimsy {
 
 using namespace engine;
+
+namespace {
+
+/// Destruction takes a listener out; one that was never switched on has no OnDestroy, and its entry empties by itself.
+PerRun<std::vector<Ref<ActionsListener>>> everyone;
+
+}  // namespace
 
 ENGINE_REGISTER(ActionsListener);
 ENGINE_REGISTER(AnimationActionListener);
@@ -30,6 +38,17 @@ void ActionsListener::Describe(Schema<ActionsListener>& schema) {
 bool ActionsListener::ListensTo(const ActionEvent& actionEvent) const {
     return std::ranges::any_of(_actions, [&](const auto& action) { return actionEvent.IsSameAs(action.ActionEvent); });
 }
+
+std::span<const Ref<ActionsListener>> ActionsListener::Everyone() {
+    std::erase(*everyone, nullptr);
+    return *everyone;
+}
+
+void ActionsListener::Enlist() {
+    if (!std::exchange(_isEnlisted, true)) everyone->emplace_back(this);
+}
+
+void ActionsListener::OnDestroy() { std::erase(*everyone, this); }
 
 void ActionsListener::OnActivatorPressAction(EventRef actionEvent) {
     CheckEventAndTiming(*actionEvent, ActionTiming::OnActivatorPress);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -37,6 +38,10 @@ public:
     std::vector<ListeningAction>& Actions() { return _actions; }
     bool ListensTo(const ActionEvent& actionEvent) const;
 
+    /// Every listener that lives, switched on or not, templates' too, in the order in which they were made. A house
+    /// finds its own here, rather than walking its rooms in every frame of a drag.
+    static std::span<const engine::Ref<ActionsListener>> Everyone();
+
     void OnActivatorPressAction(EventRef actionEvent) override;
     void OnAreaEnterAction(EventRef actionEvent, ObjectRef other) override;
     void OnAreaExitAction(EventRef actionEvent, ObjectRef other) override;
@@ -55,12 +60,21 @@ public:
     engine::Rect GetUIBounds() const { return _listenerBounds; }
     engine::Rect LocalToWorldBounds(bool considerRotation) const;
 
+protected:
+    void OnValidate() override { Enlist(); }
+    void OnCopiedFrom(const Component& /*original*/) override { Enlist(); }
+    void OnCreate() override { Enlist(); }
+    void OnDestroy() override;
+
 private:
+    /// Once, as soon as it exists: a listener that is switched off from the start is still heard.
+    void Enlist();
     void CheckEventAndTiming(const ActionEvent& actionEvent, ActionTiming timing, ObjectRef other = {});
 
     std::vector<ListeningAction> _actions;
     bool _useCustomBounds = false;
     engine::Rect _listenerBounds;
+    bool _isEnlisted = false;
 };
 
 /// The same, by the name that items which answer with an animation use.

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Preferences.h"
-#include "houses/actions/ActionsListener.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/surfaces/DeformableTiledQuad2D.h"
 #include "houses/views/ItemView.h"
@@ -138,21 +137,6 @@ void RoomController::ApplyRoomMaterials(ItemPlacementZoneType zone, Ref<Material
     } else if (zone == ItemPlacementZoneType::Floor) {
         for (const auto& floor : _floorSurfaces) floor->UpdateSurface(mainMaterial, baseTiling, false);
     }
-}
-
-std::vector<engine::Ref<ActionsListener>> RoomController::GetItemListeners() const {
-    if (!_itemsContainer) {
-        engine::Log::Error("❌ [GetItemListeners] _itemsContainer es null en '{}'", GetObject().Name());
-        return {};
-    }
-    auto listeners = _itemsContainer->GetComponentsInDescendants<ActionsListener>(engine::Inactive::Include);
-    engine::Log::Info("🔍 [GetItemListeners] Encontrados {} listeners en '{}'", listeners.size(),
-                      _itemsContainer->Name());
-    for (const auto& listener : listeners) {
-        const Object& owner = listener->GetObject();
-        engine::Log::Info("  🎧 Listener: {} (activo: {})", owner.Name(), owner.IsActive() ? "True" : "False");
-    }
-    return listeners;
 }
 
 }  // namespace mimsy

@@ -14,7 +14,6 @@ class Material;
 
 namespace mimsy {
 
-class ActionsListener;
 class BuildingControl;
 class DeformableTiledQuad2D;
 class ItemView;
@@ -45,8 +44,6 @@ public:
 
     /// The active ones at any depth, a container before its contents. It walks the whole room.
     std::vector<Ref<ItemView>> GetItems() const;
-    /// Inactive ones too.
-    std::vector<Ref<ActionsListener>> GetItemListeners() const;
 
     engine::Rect Bounds() const;
     bool IsWithinRoomBounds(engine::Vec2 position) const { return Bounds().Contains(position); }

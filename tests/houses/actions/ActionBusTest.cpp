@@ -98,6 +98,32 @@ TEST_F(ActionBusTest, APressAndASecondaryEventReachEveryRoomButNoListenerThatIsO
     EXPECT_THAT(TakeHeard(), ElementsAre("far call", "far call"));
 }
 
+TEST_F(ActionBusTest, TheListenersAreThoseInTheRoomsAndNoOthers) {
+    PlaceHat("in", 1);
+    const Item outside = PlaceHat("outside", 2);
+    const Item gone = PlaceHat("gone", 3);
+    outside->GetObject().SetParent(nullptr);
+    gone->GetObject().Destroy();
+    Step();
+    const Item moved = PlaceHat("moved", 4);
+    moved->GetObject().SetParent(house->GetRoomByIndex(3)->ItemsContainer());
+    Tap(*wand);
+    EXPECT_THAT(TakeHeard(), ElementsAre("in call", "moved call"));
+}
+
+TEST_F(ActionBusTest, AListenerThatWasNeverSwitchedOnIsStillChosenForADropAndDoesNothing) {
+    const Item holder = PlaceHat("holder", 34);
+    holder->GetObject().SetActive(false);
+    const auto prefab = ItemManager::Instance()->GetItemModelData("test_hat")->Prefab.Get();
+    Instantiate(prefab, {&holder->GetObject(), Vec3(2, -2.5f, 0)});
+    PlaceHat("farther", 1);
+
+    PickUp(*wand);
+    HoldAt({1.8f, -1.5f});
+    LetGo();
+    EXPECT_THAT(TakeHeard(), ElementsAre("farther enter wand", "farther exit wand"));
+}
+
 TEST_F(ActionBusTest, NobodyStaysLitWhenTheDraggedItemVanishes) {
     const Item hat = PlaceHat("a", 2);
     PickUp(*wand);

@@ -155,8 +155,12 @@ private:
 
     static void ReadMembers(Reader& reader, const Entry& instance, T& record) {
         const Reader::Level level(reader);
+        // Our own files list the members in this order, so that each is found at its first look.
+        std::size_t expected = 0;
         auto read = [&]<class Member, class Owner>(const char* name, Member Owner::* member) {
-            if (const auto slot = FindMember(instance, name)) record.*member = Codec<Member>::Read(reader, *slot);
+            if (const auto slot = FindMember(instance, name, expected++)) {
+                record.*member = Codec<Member>::Read(reader, *slot);
+            }
         };
         T::ListMembers(read);
     }

@@ -29,6 +29,12 @@ std::optional<Value> FindMember(const Entry& instance, std::string_view name) {
     return instance.At(static_cast<std::size_t>(found - names.begin()));
 }
 
+std::optional<Value> FindMember(const Entry& instance, std::string_view name, std::size_t expected) {
+    const std::vector<std::string_view>& names = instance.classInfo->memberNames;
+    if (expected < names.size() && names[expected] == name) return instance.At(expected);
+    return FindMember(instance, name);
+}
+
 Value RequireMember(const Entry& instance, std::string_view name) {
     if (const std::optional<Value> value = FindMember(instance, name)) return *value;
     throw FormatError(fmt::format("The member {} is missing", name));

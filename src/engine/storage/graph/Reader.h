@@ -14,6 +14,8 @@ inline bool IsNull(const Value& value) { return std::holds_alternative<Null>(val
 
 /// The value of the instance's member with that name, or nothing when its writer had no such member.
 std::optional<Value> FindMember(const Entry& instance, std::string_view name);
+/// The same, looking first at `expected`, where a writer that listed the members in the reader's order put it.
+std::optional<Value> FindMember(const Entry& instance, std::string_view name, std::size_t expected);
 Value RequireMember(const Entry& instance, std::string_view name);
 
 bool ToBool(const Value& value);
