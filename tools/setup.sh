@@ -18,6 +18,8 @@ PACKAGES=(
     vorbis-tools
     # Tests and benchmarks; llvm-19 puts file and line on the sanitizers' reports
     libgtest-dev libgmock-dev libcpp-httplib-dev llvm-19 xvfb xauth xdotool
+    # The benchmarks count instructions under callgrind
+    valgrind
     # The other reader of the save file, in the tests
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
 )
