@@ -475,6 +475,30 @@ TEST_F(CharactersTest, WhatIsLetGoOverTheFrontOfTheBathIsInItOrInFrontOfIt) {
     }
 }
 
+TEST_F(CharactersTest, WhatFloatsInTheBathBesideItsBatherCanBeTakenOutAgain) {
+    EnterHouse();
+    const Item bath = Place("bath", {1, -2});
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    Seat(hopsy, bath);
+    ASSERT_EQ(SeatOf(hopsy), bath);
+    // Let go over the water, in the middle where the bather is and on either side of it.
+    for (const char* id : {"apple", "duck", "teddy_bear"}) {
+        for (const float x : {-0.7f, -0.3f, 0.0f}) {
+            SCOPED_TRACE(testing::Message() << id << " at " << x);
+            const Item item = Place(id, {-2.5f, -3.3f});
+            Carry(*item, Vec2(PlaceOf(bath)) + Vec2(x, 1.1f));
+            Wait(0.3f);
+            ASSERT_EQ(ContainerOf(item), bath);
+            Carry(*item, {-2.5f, -3.3f});
+            Wait(0.3f);
+            EXPECT_NE(ContainerOf(item), bath) << "taken out";
+            EXPECT_EQ(SeatOf(hopsy), bath) << "the bather stays";
+            item->GetObject().Destroy();
+            Step();
+        }
+    }
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
