@@ -499,6 +499,33 @@ TEST_F(CharactersTest, WhatFloatsInTheBathBesideItsBatherCanBeTakenOutAgain) {
     }
 }
 
+TEST_F(CharactersTest, ASeatWithASitterRefusesASecondWhoLandsInFrontOfIt) {
+    EnterHouse();
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    const Character fluffin = MoveIn(FLUFFIN, {-5.5f, -3});
+    for (const char* id : {"bath", "sofa", "bed", "toilet"}) {
+        SCOPED_TRACE(id);
+        const Item furniture = Place(id, {1, -2});
+        Seat(hopsy, furniture);
+        ASSERT_EQ(SeatOf(hopsy), furniture);
+        const Vec2 sitter = PlaceOf(hopsy);
+        Seat(fluffin, furniture);
+        WaitForLanding(fluffin);
+        EXPECT_FALSE(SeatOf(fluffin)) << "refused";
+        EXPECT_LT(PlaceOf(fluffin).y, PlaceOf(furniture).y) << "in front of it";
+        EXPECT_EQ(SeatOf(hopsy), furniture);
+        EXPECT_EQ(PlaceOf(hopsy), sitter) << "the first is not moved";
+
+        // Once the first has got up, the seat is free again.
+        Carry(*hopsy, {-4, -3});
+        Seat(fluffin, furniture);
+        EXPECT_EQ(SeatOf(fluffin), furniture);
+        Carry(*fluffin, {-5.5f, -3});
+        furniture->GetObject().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});
