@@ -475,6 +475,57 @@ TEST_F(CharactersTest, WhatIsLetGoOverTheFrontOfTheBathIsInItOrInFrontOfIt) {
     }
 }
 
+TEST_F(CharactersTest, WhatFloatsInTheBathBesideItsBatherCanBeTakenOutAgain) {
+    EnterHouse();
+    const Item bath = Place("bath", {1, -2});
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    Seat(hopsy, bath);
+    ASSERT_EQ(SeatOf(hopsy), bath);
+    // Let go over the water, in the middle where the bather is and on either side of it.
+    for (const char* id : {"apple", "duck", "teddy_bear"}) {
+        for (const float x : {-0.7f, -0.3f, 0.0f}) {
+            SCOPED_TRACE(testing::Message() << id << " at " << x);
+            const Item item = Place(id, {-2.5f, -3.3f});
+            Carry(*item, Vec2(PlaceOf(bath)) + Vec2(x, 1.1f));
+            Wait(0.3f);
+            ASSERT_EQ(ContainerOf(item), bath);
+            Carry(*item, {-2.5f, -3.3f});
+            Wait(0.3f);
+            EXPECT_NE(ContainerOf(item), bath) << "taken out";
+            EXPECT_EQ(SeatOf(hopsy), bath) << "the bather stays";
+            item->GetObject().Destroy();
+            Step();
+        }
+    }
+}
+
+TEST_F(CharactersTest, ASeatWithASitterRefusesASecondWhoLandsInFrontOfIt) {
+    EnterHouse();
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    const Character fluffin = MoveIn(FLUFFIN, {-5.5f, -3});
+    for (const char* id : {"bath", "sofa", "bed", "toilet"}) {
+        SCOPED_TRACE(id);
+        const Item furniture = Place(id, {1, -2});
+        Seat(hopsy, furniture);
+        ASSERT_EQ(SeatOf(hopsy), furniture);
+        const Vec2 sitter = PlaceOf(hopsy);
+        Seat(fluffin, furniture);
+        WaitForLanding(fluffin);
+        EXPECT_FALSE(SeatOf(fluffin)) << "refused";
+        EXPECT_LT(PlaceOf(fluffin).y, PlaceOf(furniture).y) << "in front of it";
+        EXPECT_EQ(SeatOf(hopsy), furniture);
+        EXPECT_EQ(PlaceOf(hopsy), sitter) << "the first is not moved";
+
+        // Once the first has got up, the seat is free again.
+        Carry(*hopsy, {-4, -3});
+        Seat(fluffin, furniture);
+        EXPECT_EQ(SeatOf(fluffin), furniture);
+        Carry(*fluffin, {-5.5f, -3});
+        furniture->GetObject().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});

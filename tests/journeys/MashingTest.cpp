@@ -1,7 +1,9 @@
 #include <map>
 
 #include "drive/Masher.h"
+#include "houses/dropping/ItemDropHandler.h"
 #include "houses/house/IHouseCharacter.h"
+#include "houses/storage/Surface.h"
 #include "minigames/framework/FullScreenCountDown.h"
 #include "minigames/framework/GameControl.h"
 #include "minigames/framework/GameSO.h"
@@ -30,12 +32,15 @@ protected:
     }
 
     void ExpectEverythingAt(const std::map<std::string, Vec2>& places) const {
-        // A toy afloat rides up to 0.18 above and below the water, so two moments may find it 0.36 apart.
-        constexpr float kBobbingRange = 0.4f;
+        constexpr float kBobbingRange = 0.2f;
+        // What floats bobs up to 0.18 above and below the water line, so two looks may find it at both ends.
+        constexpr float kFloatingRange = 0.4f;
         for (const auto& [guid, place] : places) {
             const Item item = house->Index().Find(guid);
             ASSERT_TRUE(item);
-            EXPECT_LT(engine::Distance(Vec2(item->GetObject().Position()), place), kBobbingRange) << item->Label();
+            const Surface* surface = item->GetItemDropHandler()->CurrentSurface();
+            const float range = surface && surface->IsWater ? kFloatingRange : kBobbingRange;
+            EXPECT_LT(engine::Distance(Vec2(item->GetObject().Position()), place), range) << item->Label();
         }
     }
 };

@@ -13,17 +13,21 @@ std::string ShellTest::TextOf(std::string_view pathEnd) {
 }
 
 void ShellTest::TouchLink(const std::string& id) {
+    Tap(LinkPixel(id));
+    Wait(0.6f);
+}
+
+engine::Vec2 ShellTest::LinkPixel(const std::string& id) {
     const engine::Text& links = *Find("Panel/Links")->GetComponent<engine::Text>();
     const engine::Rect points = links.GetElement().ScreenBox();
     const engine::Rect pixels = drive::Locate(links.GetObject());
     for (int percent = 0; percent < 100; ++percent) {
         const float share = static_cast<float>(percent) / 100;
         if (links.LinkAt({engine::Lerp(points.min.x, points.max.x, share), points.Center().y}) != id) continue;
-        Tap(Vec2(engine::Lerp(pixels.min.x, pixels.max.x, share) + 5, pixels.Center().y));
-        Wait(0.6f);
-        return;
+        return Vec2(engine::Lerp(pixels.min.x, pixels.max.x, share) + 5, pixels.Center().y);
     }
-    FAIL() << "No link is called " << id;
+    ADD_FAILURE() << "No link is called " << id;
+    return pixels.Center();
 }
 
 std::string ShellTest::GateAnswer() {

@@ -10,6 +10,8 @@ protected:
     static std::string TextOf(std::string_view pathEnd);
     /// Taps a link of the open privacy popup.
     void TouchLink(const std::string& id);
+    /// Where that link lies on the window, in pixels.
+    static Vec2 LinkPixel(const std::string& id);
     /// The digits that the open parental gate wants.
     static std::string GateAnswer();
     void TypeOnGate(const std::string& digits);

@@ -19,12 +19,19 @@ void CoveringPopupUnit::Describe(Schema<CoveringPopupUnit>& schema) {
 void CoveringPopupUnit::Open() {
     PopupUnitView::Initialize();
     _backgroundImage->SetTint(_backgroundImage->Tint().WithAlpha(0));
-    if (_backgroundButton) _backgroundButton->onClick.Subscribe(*this, [] { PopupControl::Instance()->ClosePopup(); });
+    if (_backgroundButton) _backgroundButton->onClick.Subscribe(*this, [this] { OnClickBackground(); });
 }
 
 void CoveringPopupUnit::ShowAnimation(Callback onCompleteCallback) {
-    PopupUnitView::ShowAnimation({});
+    _hasGrown = false;
+    PopupUnitView::ShowAnimation([this] { _hasGrown = true; });
     FadeBackground(true, std::move(onCompleteCallback));
+}
+
+void CoveringPopupUnit::OnClickBackground() {
+    // The background covers the screen at once, but the panel grows: until it has, the second tap of the double one
+    // that opened the popup lands beside it, and must not close it.
+    if (_hasGrown) PopupControl::Instance()->ClosePopup();
 }
 
 void CoveringPopupUnit::CloseAnimation(Callback onCompleteCallback) {

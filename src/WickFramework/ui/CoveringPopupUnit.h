@@ -9,8 +9,8 @@ class Image;
 
 namespace wick {
 
-/// A popup with a background of its own, which fades in and out with it and closes it when tapped. Its show and its
-/// close are over when that fade is.
+/// A popup with a background of its own, which fades in and out with it and closes it when tapped once the popup has
+/// grown to its size. Its show and its close are over when that fade is.
 class CoveringPopupUnit : public AskingPopupUnit {
 public:
     static void Describe(engine::Schema<CoveringPopupUnit>& schema);
@@ -27,10 +27,12 @@ protected:
 
 private:
     void FadeBackground(bool shown, Callback onComplete);
+    void OnClickBackground();
 
     engine::Ref<engine::Button> _backgroundButton;
     float _overlayFadeDuration = 0.25f;
     engine::Tween _overlayTween;
+    bool _hasGrown = false;
 };
 
 }  // namespace wick

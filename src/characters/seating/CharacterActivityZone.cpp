@@ -1,5 +1,7 @@
 #include "characters/seating/CharacterActivityZone.h"
 
+#include <algorithm>
+
 #include "characters/seating/CharacterDropHandler.h"
 #include "characters/views/CharacterView.h"
 #include "engine/skeleton/Rig.h"
@@ -65,7 +67,15 @@ const Surface* CharacterActivityZone::GetClosestSurfaceBelow(Vec3 position, bool
 }
 
 bool CharacterActivityZone::DoesViewFitOnSurface(Vec3 position, float viewWidth, const Surface& surface) const {
-    return surface.Supports(GetObject().Position().x, position.x, viewWidth);
+    return surface.Supports(GetObject().Position().x, position.x, viewWidth) && !IsTaken(surface);
+}
+
+bool CharacterActivityZone::IsTaken(const Surface& surface) const {
+    // Whoever is being carried has left the seat already, so only those who still sit are its children.
+    const auto sitters = GetComponentsInDescendants<CharacterView>(Inactive::Include);
+    return std::ranges::any_of(sitters, [&](const Ref<CharacterView>& sitter) {
+        return GetClosestSurfaceBelow(sitter->GetObject().Position(), true) == &surface;
+    });
 }
 
 float CharacterActivityZone::SettledX(float x, const Surface& surface) const {

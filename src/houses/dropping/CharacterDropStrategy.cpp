@@ -31,23 +31,36 @@ void CharacterDropStrategy::OnBeginDrag() {
 
 bool CharacterDropStrategy::FindPossiblePlacements(Hits hits) {
     _sitter.SetCurrentActivityItem(nullptr);
-    const auto offersSeat = [this](const physics::RayHit& hit) { return hit.collider && TryAimAtSeat(*hit.collider); };
-    return std::ranges::any_of(hits, offersSeat) || DefaultDropStrategy::FindPossiblePlacements(hits);
+    _refusingSeat = nullptr;
+    for (const physics::RayHit& hit : hits) {
+        const Aim aim = hit.collider ? TryAimAtSeat(*hit.collider) : Aim::NoSeat;
+        if (aim == Aim::Seated) return true;
+        if (aim == Aim::Taken && !_refusingSeat) _refusingSeat = &hit.collider->GetObject();
+    }
+    if (!DefaultDropStrategy::FindPossiblePlacements(hits)) return false;
+    StepInFrontOfRefusingSeat();
+    return true;
 }
 
-bool CharacterDropStrategy::TryAimAtSeat(const Collider& furniture) {
+void CharacterDropStrategy::StepInFrontOfRefusingSeat() const {
+    // Behind a taken seat it would be hidden by the furniture, or seem to sit on the lap of the sitter.
+    if (_refusingSeat) StepInFrontOf(*_refusingSeat);
+}
+
+CharacterDropStrategy::Aim CharacterDropStrategy::TryAimAtSeat(const Collider& furniture) {
     const auto zone = furniture.GetComponent<IActivityZone>();
-    if (!zone || furniture.GetObject().IsWithin(Body())) return false;
+    if (!zone || furniture.GetObject().IsWithin(Body())) return Aim::NoSeat;
 
     const Vec3 position = Body().Position();
     const float width = Handler().BoundsCollider()->Bounds().Width();
     const Surface* seat = zone->GetClosestSurfaceBelow(position, false);
-    if (!seat || !zone->DoesViewFitOnSurface(position, width, *seat)) return false;
+    if (!seat) return Aim::NoSeat;
+    if (!zone->DoesViewFitOnSurface(position, width, *seat)) return zone->IsTaken(*seat) ? Aim::Taken : Aim::NoSeat;
 
     _sitter.SetCurrentActivityItem(zone);
     const float seatY = furniture.GetObject().Position().y + seat->yPosition;
     Handler().SetLastValidatedPlacement(Vec3(position.x, seatY, position.z));
-    return true;
+    return Aim::Seated;
 }
 
 void CharacterDropStrategy::Drop() {
@@ -66,6 +79,7 @@ void CharacterDropStrategy::Drop() {
 
 void CharacterDropStrategy::FindFloor() {
     if (TryFindFallbackPlacement()) {
+        StepInFrontOfRefusingSeat();
         Handler().RenderHandler()->SetDraggingLayer();
     } else if (!FindClosestPlacementArea(Body().Position(), kFloorSearchRadius, {.layers = {"Floor"}})) {
         Handler().SetLastValidatedPlacement(_fallbackSpawnPoint);

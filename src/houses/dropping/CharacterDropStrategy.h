@@ -12,6 +12,8 @@ public:
     /// Null when no seat is near.
     virtual const Surface* GetClosestSurfaceBelow(engine::Vec3 position, bool byPassClosedSurfaces) const = 0;
     virtual bool DoesViewFitOnSurface(engine::Vec3 position, float viewWidth, const Surface& surface) const = 0;
+    /// Somebody sits there already.
+    virtual bool IsTaken(const Surface& surface) const = 0;
 
 protected:
     ~IActivityZone() = default;
@@ -30,8 +32,8 @@ protected:
     ~ISitter() = default;
 };
 
-/// A character sits on the seat that it is dropped over, or else lands on the floor. With no floor anywhere near, it
-/// goes back to where it was when this was made.
+/// A character sits on the seat that it is dropped over, or else lands on the floor. A seat that is taken refuses it,
+/// and it falls to free floor in front. With no floor anywhere near, it goes back to where it was when this was made.
 class CharacterDropStrategy : public DefaultDropStrategy {
 public:
     /// As a rule both are the same component.
@@ -42,12 +44,16 @@ public:
     bool FindPossiblePlacements(Hits hits) override;
 
 private:
-    bool TryAimAtSeat(const engine::Collider& furniture);
+    enum class Aim { NoSeat, Seated, Taken };
+    Aim TryAimAtSeat(const engine::Collider& furniture);
     void FindFloor();
     void StepUpOntoFloor();
+    void StepInFrontOfRefusingSeat() const;
 
     ISitter& _sitter;
     engine::Vec3 _fallbackSpawnPoint;
+    /// The furniture with a taken seat that the character was last held over, if any.
+    engine::Ref<engine::Object> _refusingSeat;
 };
 
 }  // namespace mimsy

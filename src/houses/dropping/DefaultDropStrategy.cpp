@@ -105,7 +105,7 @@ bool DefaultDropStrategy::FindPossiblePlacements(Hits hits) {
 }
 
 void DefaultDropStrategy::StepInFrontOfFurniture() const {
-    Vec3 spot = *_handler.LastValidatedPlacement();
+    const Vec3 spot = *_handler.LastValidatedPlacement();
     const Vec2 middle = _handler.ItemBounds().Center() + Vec2(spot - Body().Position());
     // Only its picture counts: the middle of the body over it means that most of the body covers its front.
     for (const auto& picture : physics::AtPoint(middle)) {
@@ -115,8 +115,13 @@ void DefaultDropStrategy::StepInFrontOfFurniture() const {
             furniture->GetPlacementType() != ItemPlacementZoneType::Floor || furniture->GetObject().IsWithin(Body())) {
             continue;
         }
-        spot.y = std::min(spot.y, furniture->GetObject().Position().y - kInFrontMargin);
+        StepInFrontOf(furniture->GetObject());
     }
+}
+
+void DefaultDropStrategy::StepInFrontOf(const Object& furniture) const {
+    Vec3 spot = *_handler.LastValidatedPlacement();
+    spot.y = std::min(spot.y, furniture.Position().y - kInFrontMargin);
     _handler.SetLastValidatedPlacement(spot);
 }
 

@@ -56,6 +56,8 @@ protected:
     /// Re-parents the view to the room of the handler's LastValidatedPlacement.
     void EnterRoomOfPlacement() const;
     bool HasStart() const { return _start.has_value(); }
+    /// Moves the handler's LastValidatedPlacement just in front of the base of that piece, if it was behind.
+    void StepInFrontOf(const engine::Object& furniture) const;
 
 private:
     bool IsFootprintTaken(engine::Vec2 center) const;

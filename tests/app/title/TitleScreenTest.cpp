@@ -1,3 +1,4 @@
+#include "WickFramework/ui/ParentalControlPopUpUnit.h"
 #include "app/scenes/SceneNames.h"
 #include "app/settings/SettingsMainMenuControl.h"
 #include "engine/platform/UrlOpener.h"
@@ -53,6 +54,27 @@ TEST_F(TitleScreen, ADoubleTapBesideTheGateClosesOnlyTheGate) {
     EXPECT_FALSE(Find("Panel/Question"));
     EXPECT_TRUE(Find("Panel/Statement"));
     EXPECT_THAT(Opened(), IsEmpty());
+}
+
+TEST_F(TitleScreen, ADoubleTapOnALinkAsksTheGateOnceAndActsOnlyWhenItIsAnswered) {
+    Touch("Privacy");
+    for (const char* link : {"google", "privacy", "email"}) {
+        SCOPED_TRACE(link);
+        const Vec2 at = LinkPixel(link);
+        Tap(at);
+        Tap(at);
+        Wait(1);
+        EXPECT_EQ(Scenes::FindAll<wick::ParentalControlPopUpUnit>().size(), 1U) << "one gate";
+        EXPECT_TRUE(Find("Panel/Question"));
+        EXPECT_TRUE(Find("Panel/Statement")) << "the popup is still open beneath";
+        EXPECT_THAT(Opened(), IsEmpty());
+
+        Touch("Panel/Close");
+        Wait(1);
+        EXPECT_FALSE(Find("Panel/Question"));
+        ASSERT_TRUE(Find("Panel/Statement"));
+        EXPECT_THAT(Opened(), IsEmpty());
+    }
 }
 
 TEST_F(TitleScreen, ADoubleTapOnThePrivacyButtonOpensOnePopup) {
