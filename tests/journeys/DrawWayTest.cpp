@@ -11,7 +11,7 @@
 #include "minigames/draw_way/DrawWayControl.h"
 #include "minigames/draw_way/DrawingController.h"
 #include "minigames/draw_way/DrawingLevel.h"
-#include "minigames/draw_way/Line.h"
+#include "minigames/kit/InkLine.h"
 #include "support/ArcadeTest.h"
 
 using namespace engine;
@@ -146,7 +146,7 @@ TEST_F(DrawWayTest, TheInkRunsOutForEveryLineOfTheLevelAndARestartFillsItAgain) 
     for (int leg = 0; leg < 8; ++leg) zigzag.push_back(from + Vec2(leg % 2 ? 8.0f : 0.0f, -0.3f * leg));
     DrawThrough(zigzag);
     ASSERT_EQ(Lines()->Lines().size(), 1);
-    const Ref<Line> full = Lines()->Lines().front();
+    const Ref<InkLine> full = Lines()->Lines().front();
     EXPECT_NEAR(Lines()->TotalDistance(), Lines()->GetMaxLineDistance(), 0.01f);
     EXPECT_LT(Distance(full->Points().back(), zigzag.back()), 5) << "the line stopped where the ink ran out";
     EXPECT_GT(Distance(full->Points().back(), zigzag.back()), 1);

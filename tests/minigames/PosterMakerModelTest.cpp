@@ -32,21 +32,6 @@ protected:
     }
 };
 
-TEST_F(PosterMakerModelTest, AStoredIndexOutOfRangeCountsAsTheFirstPoster) {
-    struct Case {
-        std::optional<int> stored;
-        int posters, used, next;
-    };
-    for (const auto [stored, posters, used, next] :
-         {Case{std::nullopt, 3, 0, 1}, Case{0, 3, 0, 1}, Case{1, 3, 1, 2}, Case{2, 3, 2, 0}, Case{3, 3, 0, 1},
-          Case{-1, 3, 0, 1}, Case{0, 1, 0, 0}, Case{7, 1, 0, 0}}) {
-        const auto rotation = PosterMakerModel::RotatePosters(stored, posters);
-        EXPECT_EQ(rotation.used, used) << stored.value_or(-99) << " of " << posters;
-        EXPECT_EQ(rotation.next, next) << stored.value_or(-99) << " of " << posters;
-    }
-    EXPECT_THROW(PosterMakerModel::RotatePosters(0, 0), std::logic_error);
-}
-
 TEST_F(PosterMakerModelTest, SuccessiveGamesTakeThePostersInTurn) {
     std::vector<Ref<PosterMakerPoster>> used;
     for (int game = 0; game < 4; ++game) {

@@ -9,7 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
-#include "engine/storage/Preferences.h"
+#include "minigames/kit/TakeTurn.h"
 
 namespace mimsy {
 
@@ -119,13 +119,7 @@ std::string BlockPuzzleModel::FindFault(const BlockPuzzleBoard& puzzle, ShapeLis
 }
 
 int BlockPuzzleModel::GetNextPuzzleIndex() {
-    Preferences& preferences = Use<Preferences>();
-    const int count = static_cast<int>(_puzzles.size());
-    int index = preferences.GetInt(std::string(kIndexKey));
-    if (index < 0 || index >= count) index = 0;
-    _puzzleIndex = index;
-    preferences.SetInt(std::string(kIndexKey), index + 1 < count ? index + 1 : 0);
-    return index;
+    return _puzzleIndex = TakeTurn(kIndexKey, static_cast<int>(_puzzles.size()));
 }
 
 BlockPuzzleBoard BlockPuzzleModel::GetNextPuzzle() {

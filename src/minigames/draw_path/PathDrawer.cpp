@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/effects/Polyline.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "minigames/kit/InkLine.h"
 
 namespace mimsy {
 
@@ -28,8 +28,7 @@ void PathDrawer::Describe(Schema<PathDrawer>& schema) {
 
 void PathDrawer::OnValidate() {
     if (_stepDistance <= 0) throw ContentError("A path's step distance must be above 0.");
-    if (!_linePrefab->GetComponent<Polyline>() || !_linePrefab->GetComponent<EdgeCollider>())
-        throw ContentError("A path's line needs a Polyline and an EdgeCollider.");
+    if (!_linePrefab->GetComponent<InkLine>()) throw ContentError("A path's line needs an InkLine.");
 }
 
 void PathDrawer::OnCreate() {
@@ -53,11 +52,10 @@ void PathDrawer::OnBeginDrawing(std::optional<Vec2> simulatedPosition) {
     const Vec2 point = simulatedPosition.value_or(MouseToWorldPos());
     DeleteLastLine();
     _currentLine = Instantiate(_linePrefab, Placement{.position = Vec3(0, 0, 0)});
-    _currentPolyline = _currentLine->GetComponent<Polyline>();
-    _currentPolyline->SetInWorld(true);
-    _currentEdgeColider = _currentLine->GetComponent<EdgeCollider>();
+    _currentInk = _currentLine->GetComponent<InkLine>();
     _stroke.Begin(point);
-    _currentPolyline->SetPoints(_stroke.Points());
+    _currentInk->Show(_stroke.Points());
+    _currentInk->MakeSolid();
     _isDrawing = !simulatedPosition;
     if (_isDrawing && _drawSFX) AudioManager::Get()->PlaySound(_drawSFX);
     ShowGuide(point, point);
@@ -74,8 +72,7 @@ void PathDrawer::OnDraw(std::optional<Vec2> simulatedPosition) {
     ShowGuide(_stroke.Points().back(), point);
     if (!_stroke.Extend(point)) return;
     ShowGuide(point, point);
-    _currentPolyline->SetPoints(_stroke.Points());
-    _currentEdgeColider->SetPath(_stroke.Points());
+    _currentInk->Show(_stroke.Points());
 }
 
 void PathDrawer::OnFinishDrawing(std::optional<Vec2> simulatedPosition) {
@@ -93,8 +90,7 @@ void PathDrawer::OnFinishDrawing(std::optional<Vec2> simulatedPosition) {
         return;
     }
     HideGuide();
-    _currentPolyline->SetPoints(_stroke.Points());
-    _currentEdgeColider->SetPath(_stroke.Points());
+    _currentInk->Show(_stroke.Points());
     // One stroke per permission, given again by the game.
     _canDraw = false;
     OnDrawFinish.Raise();
@@ -103,8 +99,7 @@ void PathDrawer::OnFinishDrawing(std::optional<Vec2> simulatedPosition) {
 void PathDrawer::DeleteLastLine() {
     if (_currentLine) _currentLine->Destroy();
     _currentLine = {};
-    _currentPolyline = {};
-    _currentEdgeColider = {};
+    _currentInk = {};
     _stroke.Clear();
     _isDrawing = false;
     HideGuide();

@@ -8,15 +8,17 @@
 
 namespace engine {
 class AudioClip;
-class EdgeCollider;
 class Object;
 class Polyline;
 }  // namespace engine
 
 namespace mimsy {
 
-/// Turns one stroke of the finger into a solid road: a line that takes a point every `_stepDistance`, with a guide
-/// from its last point to the finger, and an edge collider along it. One stroke per permission.
+class InkLine;
+
+/// Turns one stroke of the finger into a road: a line of ink that takes a point every `_stepDistance`, with a guide
+/// from its last point to the finger. The road is solid while it is drawn, so that the truck can follow one that draws
+/// itself. One stroke per permission.
 class PathDrawer : public engine::Component {
 public:
     static void Describe(engine::Schema<PathDrawer>& schema);
@@ -57,8 +59,7 @@ private:
     float _stepDistance = 0.1f;
     engine::Ref<engine::Object> _currentLine;
     engine::Ref<engine::Polyline> _edgeLine;
-    engine::Ref<engine::EdgeCollider> _currentEdgeColider;
-    engine::Ref<engine::Polyline> _currentPolyline;
+    engine::Ref<InkLine> _currentInk;
     InkStroke _stroke{0.1f};
     /// The finger that began the stroke is still down: a simulated stroke is not.
     bool _isDrawing = false;

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "minigames/draw_way/DrawWayControl.h"
-#include "minigames/draw_way/Line.h"
+#include "minigames/kit/InkLine.h"
 
 namespace mimsy {
 
@@ -38,18 +38,18 @@ void DrawingController::OnUpdate() {
 
 void DrawingController::BeginLine(Vec2 point) {
     _activeLine =
-        Instantiate(_linePrefab, Placement{.parent = &GetObject(), .position = Vec3(0, 0, 0)})->GetComponent<Line>();
-    if (!_activeLine) throw ContentError("A marble level's line needs a Line.");
+        Instantiate(_linePrefab, Placement{.parent = &GetObject(), .position = Vec3(0, 0, 0)})->GetComponent<InkLine>();
+    if (!_activeLine) throw ContentError("A marble level's line needs an InkLine.");
     _lines.push_back(_activeLine);
     _ink.Begin(point);
-    _activeLine->SetPoints(_ink.Points());
+    _activeLine->Show(_ink.Points());
     StopDrawingSound();
     _drawSound = AudioManager::Get()->PlaySoundAndGetSource(_drawSFX, /*fadeIn=*/false, /*loop=*/true);
 }
 
 void DrawingController::ExtendLine(Vec2 point) {
     if (!_ink.Extend(point)) return;
-    _activeLine->SetPoints(_ink.Points());
+    _activeLine->Show(_ink.Points());
     // The first real line: now there is something to take back.
     if (_activeLine->PointsCount() == 2) _drawWayControl->ToogleButtons(true, true, DrawWayControl::kButtonsDelay);
     // The pencil falls silent with the ink.
@@ -58,20 +58,20 @@ void DrawingController::ExtendLine(Vec2 point) {
 
 void DrawingController::EndLine(Vec2 point) {
     _ink.End(point);
-    _activeLine->SetPoints(_ink.Points());
+    _activeLine->Show(_ink.Points());
     StopDrawingSound();
     if (_activeLine->PointsCount() < 2) {
         // A tap leaves no dot to trip over.
         DestroyLine();
         return;
     }
-    _activeLine->SetCollider();
+    _activeLine->MakeSolid();
     _activeLine = {};
     _drawWayControl->Drawed();
 }
 
 void DrawingController::ClearLines() {
-    for (const Ref<Line>& line : _lines) {
+    for (const Ref<InkLine>& line : _lines) {
         if (line) line->GetObject().Destroy();
     }
     _lines.clear();

@@ -13,7 +13,7 @@ class AudioSource;
 namespace mimsy {
 
 class DrawWayControl;
-class Line;
+class InkLine;
 
 /// The lines of one level: while drawing is allowed, a finger that goes down away from the buttons draws a new line,
 /// which takes a point every tenth of a unit and stays where it is drawn. Every line draws from the same well of ink;
@@ -36,8 +36,8 @@ public:
     float TotalDistance() const { return _maxLineDistance - _ink.InkLeft(); }
     bool KeepDrawing() const { return !_ink.IsDry(); }
     bool CanDraw() const { return _canDraw; }
-    const std::vector<engine::Ref<Line>>& Lines() const { return _lines; }
-    engine::Ref<Line> ActiveLine() const { return _activeLine; }
+    const std::vector<engine::Ref<InkLine>>& Lines() const { return _lines; }
+    engine::Ref<InkLine> ActiveLine() const { return _activeLine; }
     /// The pencil's scratch while a finger draws; empty at other times, and while effects are muted.
     engine::Ref<engine::AudioSource> DrawingSound() const { return _drawSound; }
 
@@ -57,8 +57,8 @@ private:
     float _maxLineDistance = 20;
     engine::Ref<engine::AudioClip> _drawSFX;
     bool _canDraw = false;
-    engine::Ref<Line> _activeLine;
-    std::vector<engine::Ref<Line>> _lines;
+    engine::Ref<InkLine> _activeLine;
+    std::vector<engine::Ref<InkLine>> _lines;
     InkStroke _ink{kStepDistance};
     engine::Ref<engine::AudioSource> _drawSound;
     DrawWayControl* _drawWayControl = nullptr;

@@ -5,7 +5,7 @@
 
 #include "WickFramework/utilities/RandomExtensions.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Preferences.h"
+#include "minigames/kit/TakeTurn.h"
 
 namespace mimsy {
 
@@ -18,17 +18,8 @@ void IntruderModel::Describe(Schema<IntruderModel>& schema) {
         .Shown("_collectionIndex", &IntruderModel::_collectionIndex);
 }
 
-IntruderModel::Turn IntruderModel::TakeTurn(int stored, int collectionCount) {
-    const int used = stored >= 0 && stored < collectionCount ? stored : 0;
-    return {.used = used, .next = used + 1 < collectionCount ? used + 1 : 0};
-}
-
 int IntruderModel::GetNextCollectionIndex() {
-    Preferences& preferences = Use<Preferences>();
-    const std::string key(kCollectionIndexKey);
-    const Turn turn = TakeTurn(preferences.GetInt(key), static_cast<int>(_intruderCollections.size()));
-    preferences.SetInt(key, turn.next);
-    return _collectionIndex = turn.used;
+    return _collectionIndex = TakeTurn(kCollectionIndexKey, static_cast<int>(_intruderCollections.size()));
 }
 
 void IntruderModel::RequireCollections() const {

@@ -23,18 +23,9 @@ public:
         int IntruderIndex = 0;
     };
 
-    /// Which collection a game uses, and which the next one will.
-    struct Turn {
-        int used = 0;
-        int next = 0;
-    };
-
     static constexpr std::string_view kCollectionIndexKey = "IntruderGameCollectionIndex";
 
     static void Describe(engine::Schema<IntruderModel>& schema);
-
-    /// From what the preferences hold: one out of range (a shorter list since, or a broken value) counts as 0.
-    static Turn TakeTurn(int stored, int collectionCount);
 
     /// Takes the collection's turn from the preferences and stores the next one. Throws for fewer than two collections
     /// or one without pictures.

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "WickFramework/utilities/RandomExtensions.h"
-#include "engine/storage/Preferences.h"
+#include "minigames/kit/TakeTurn.h"
 
 namespace mimsy {
 
@@ -16,19 +16,9 @@ void PosterMakerModel::Describe(Schema<PosterMakerModel>& schema) {
         .Field("MaximumError", &PosterMakerModel::MaximumError);
 }
 
-PosterMakerModel::Rotation PosterMakerModel::RotatePosters(std::optional<int> stored, int posterCount) {
-    if (posterCount <= 0) throw std::logic_error("The poster maker has no poster");
-    const int used = stored && *stored >= 0 && *stored < posterCount ? *stored : 0;
-    return {.used = used, .next = used + 1 < posterCount ? used + 1 : 0};
-}
-
 int PosterMakerModel::GetNextPuzzleIndex() const {
-    Preferences& preferences = Use<Preferences>();
-    const std::optional<int> stored =
-        preferences.Contains(kPuzzleIndexKey) ? std::optional(preferences.GetInt(kPuzzleIndexKey)) : std::nullopt;
-    const Rotation rotation = RotatePosters(stored, static_cast<int>(_postersPFs.size()));
-    preferences.SetInt(kPuzzleIndexKey, rotation.next);
-    return rotation.used;
+    if (_postersPFs.empty()) throw std::logic_error("The poster maker has no poster");
+    return TakeTurn(kPuzzleIndexKey, static_cast<int>(_postersPFs.size()));
 }
 
 const PosterMakerModel::PosterMakerPosterData& PosterMakerModel::GetCurrentPuzzle() {

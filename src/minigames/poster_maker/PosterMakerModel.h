@@ -29,14 +29,6 @@ public:
     /// Content gives them in the template; this is for a game made up in code.
     void SetPosters(std::vector<engine::Ref<PosterMakerPoster>> posters) { _postersPFs = std::move(posters); }
 
-    /// The poster to use when `stored` was kept from the last game, and what to keep for the next: an index that is
-    /// missing or out of range counts as the first. Throws when there is no poster.
-    struct Rotation {
-        int used;
-        int next;
-    };
-    static Rotation RotatePosters(std::optional<int> stored, int posterCount);
-
     /// Made on the first call, with the next poster in turn, and kept for the rest of the game.
     const PosterMakerPosterData& GetCurrentPuzzle();
     int GetNextPuzzleIndex() const;
