@@ -526,6 +526,20 @@ TEST_F(CharactersTest, ASeatWithASitterRefusesASecondWhoLandsInFrontOfIt) {
     }
 }
 
+TEST_F(CharactersTest, AWideSofaTakesTwoFriendsSideBySide) {
+    EnterHouse();
+    const Character hopsy = MoveIn(HOPSY, {-4, -3});
+    const Character fluffin = MoveIn(FLUFFIN, {-5.5f, -3});
+    const Item sofa = Place("sofa", {1, -2});
+    const Vec2 seat = Vec2(sofa->GetObject().Position()) + Vec2(0, 1.2f);
+    Carry(*hopsy, seat - Vec2(0.8f, 0));
+    Carry(*fluffin, seat + Vec2(0.8f, 0));
+    WaitForLanding(fluffin);
+    EXPECT_EQ(SeatOf(hopsy), sofa);
+    EXPECT_EQ(SeatOf(fluffin), sofa) << "at the other end of the sofa";
+    EXPECT_GT(PlaceOf(fluffin).x - PlaceOf(hopsy).x, 1.0f) << "side by side, not on a lap";
+}
+
 TEST_F(CharactersTest, EverySeatOfTheCatalogueTakesASitter) {
     EnterHouse();
     const Character fluffin = MoveIn(FLUFFIN, {-4, -3});

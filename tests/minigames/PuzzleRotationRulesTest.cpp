@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "minigames/kit/FramedPicture.h"
-#include "minigames/puzzle_rotation/PictureTurn.h"
 #include "minigames/puzzle_rotation/TileTurns.h"
 
 namespace mimsy {
@@ -47,17 +46,6 @@ TEST(PuzzleRotationRules, EachTurnIsAQuarterAndCountsTilesAwayFromUpright) {
         EXPECT_EQ(turns.Wrong(), wrong + away);
     }
     EXPECT_THROW(turns.Turn(4), std::out_of_range);
-}
-
-TEST(PuzzleRotationRules, TheKeptPictureNumberGoesRoundAndOneOutOfRangeMeansTheFirst) {
-    struct Case {
-        int stored, count, used, next;
-    };
-    for (const Case c : {Case{0, 3, 0, 1}, {2, 3, 2, 3}, {3, 3, 0, 1}, {5, 3, 0, 1}, {-1, 3, 0, 1}, {-40, 1, 0, 1}}) {
-        const PictureTurn turn = PictureTurn::From(c.stored, c.count);
-        EXPECT_EQ(turn.used, c.used) << c.stored << " of " << c.count;
-        EXPECT_EQ(turn.next, c.next) << c.stored << " of " << c.count;
-    }
 }
 
 TEST(FramedPicture, ANarrowOrWidePictureGetsBarsOfTheFillOnTwoSides) {

@@ -113,22 +113,4 @@ TEST(SortImagePartsModelTest, AStripLetGoHalfwayTakesTheEvenSlot) {
     }
 }
 
-TEST(SortImagePartsModelTest, AStoredPictureTurnOutOfRangeCountsAsTheFirst) {
-    struct Case {
-        int stored, pictures, used, next;
-    };
-    for (const auto [stored, pictures, used, next] : std::vector<Case>{
-             {0, 4, 0, 1},
-             {3, 4, 3, 4},  // the stored turn may equal the count...
-             {4, 4, 0, 1},  // ...which the next round wraps
-             {9, 2, 0, 1},  // the list of pictures shrank
-             {-1, 4, 0, 1},
-             {-30, 1, 0, 1},
-         }) {
-        const SortImagePartsView::PictureTurn turn = SortImagePartsView::TakePictureTurn(stored, pictures);
-        EXPECT_EQ(turn.used, used) << stored << " of " << pictures;
-        EXPECT_EQ(turn.next, next) << stored << " of " << pictures;
-    }
-}
-
 }  // namespace

@@ -67,14 +67,17 @@ const Surface* CharacterActivityZone::GetClosestSurfaceBelow(Vec3 position, bool
 }
 
 bool CharacterActivityZone::DoesViewFitOnSurface(Vec3 position, float viewWidth, const Surface& surface) const {
-    return surface.Supports(GetObject().Position().x, position.x, viewWidth) && !IsTaken(surface);
+    return surface.Supports(GetObject().Position().x, position.x, viewWidth) &&
+           !IsTaken(surface, position.x, viewWidth);
 }
 
-bool CharacterActivityZone::IsTaken(const Surface& surface) const {
+bool CharacterActivityZone::IsTaken(const Surface& surface, float x, float width) const {
     // Whoever is being carried has left the seat already, so only those who still sit are its children.
+    const float seat = SettledX(x, surface);
     const auto sitters = GetComponentsInDescendants<CharacterView>(Inactive::Include);
     return std::ranges::any_of(sitters, [&](const Ref<CharacterView>& sitter) {
-        return GetClosestSurfaceBelow(sitter->GetObject().Position(), true) == &surface;
+        const Vec3 at = sitter->GetObject().Position();
+        return GetClosestSurfaceBelow(at, true) == &surface && std::abs(at.x - seat) < width;
     });
 }
 

@@ -27,9 +27,9 @@ public:
     static void Describe(engine::Schema<CharacterActivityZone>& schema);
 
     const Surface* GetClosestSurfaceBelow(engine::Vec3 position, bool byPassClosedSurfaces) const override;
-    /// Not while somebody sits on it: one sitter to a surface, or the second would sit on the first.
+    /// Not where somebody sits already, or the second would sit on the first; a wide sofa takes two side by side.
     bool DoesViewFitOnSurface(engine::Vec3 position, float viewWidth, const Surface& surface) const override;
-    bool IsTaken(const Surface& surface) const override;
+    bool IsTaken(const Surface& surface, float x, float width) const override;
     /// Where somebody who was let go at `x` comes to sit on that surface.
     float SettledX(float x, const Surface& surface) const;
 

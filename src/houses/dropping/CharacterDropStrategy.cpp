@@ -55,7 +55,9 @@ CharacterDropStrategy::Aim CharacterDropStrategy::TryAimAtSeat(const Collider& f
     const float width = Handler().BoundsCollider()->Bounds().Width();
     const Surface* seat = zone->GetClosestSurfaceBelow(position, false);
     if (!seat) return Aim::NoSeat;
-    if (!zone->DoesViewFitOnSurface(position, width, *seat)) return zone->IsTaken(*seat) ? Aim::Taken : Aim::NoSeat;
+    if (!zone->DoesViewFitOnSurface(position, width, *seat)) {
+        return zone->IsTaken(*seat, position.x, width) ? Aim::Taken : Aim::NoSeat;
+    }
 
     _sitter.SetCurrentActivityItem(zone);
     const float seatY = furniture.GetObject().Position().y + seat->yPosition;

@@ -12,8 +12,8 @@ public:
     /// Null when no seat is near.
     virtual const Surface* GetClosestSurfaceBelow(engine::Vec3 position, bool byPassClosedSurfaces) const = 0;
     virtual bool DoesViewFitOnSurface(engine::Vec3 position, float viewWidth, const Surface& surface) const = 0;
-    /// Somebody sits there already.
-    virtual bool IsTaken(const Surface& surface) const = 0;
+    /// Somebody sits there already, where one `width` wide let go at `x` would come to sit.
+    virtual bool IsTaken(const Surface& surface, float x, float width) const = 0;
 
 protected:
     ~IActivityZone() = default;

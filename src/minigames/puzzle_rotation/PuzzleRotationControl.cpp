@@ -11,11 +11,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/kit/FramedPicture.h"
+#include "minigames/kit/TakeTurn.h"
 #include "minigames/puzzle_rotation/Division.h"
-#include "minigames/puzzle_rotation/PictureTurn.h"
 
 namespace mimsy {
 
@@ -131,10 +130,7 @@ void PuzzleRotationControl::RotatePieces() {
 }
 
 int PuzzleRotationControl::GetNextPuzzleIndex() const {
-    Preferences& preferences = Use<Preferences>();
-    const PictureTurn turn = PictureTurn::From(preferences.GetInt(kPictureKey), static_cast<int>(textures.size()));
-    preferences.SetInt(kPictureKey, turn.next);
-    return turn.used;
+    return TakeTurn(kPictureKey, static_cast<int>(textures.size()));
 }
 
 /// A copy of the picture with bars of `fillColor` where its proportions differ from the frame's.

@@ -9,8 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/skeleton/Puppet.h"
-#include "engine/storage/Preferences.h"
 #include "minigames/kit/Audience.h"
+#include "minigames/kit/TakeTurn.h"
 #include "minigames/sort_strips/SortImagePartsControl.h"
 #include "minigames/sort_strips/SortImagePartsPiece.h"
 
@@ -44,18 +44,9 @@ void SortImagePartsView::OnValidate() {
         throw ContentError("Sorting the strips needs a cube for each of the most strips a round can have");
 }
 
-SortImagePartsView::PictureTurn SortImagePartsView::TakePictureTurn(int stored, int pictureCount) {
-    const int used = stored >= 0 && stored < pictureCount ? stored : 0;
-    return {.used = used, .next = used + 1};
-}
-
 int SortImagePartsView::GetNextPuzzleIndex() {
     if (_puzzleImages.empty()) throw std::logic_error("Sorting the strips has no picture");
-    Preferences& preferences = Use<Preferences>();
-    const PictureTurn turn =
-        TakePictureTurn(preferences.GetInt(kPuzzleIndexKey), static_cast<int>(_puzzleImages.size()));
-    preferences.SetInt(kPuzzleIndexKey, turn.next);
-    return turn.used;
+    return TakeTurn(kPuzzleIndexKey, static_cast<int>(_puzzleImages.size()));
 }
 
 Routine SortImagePartsView::DrawPuzzle(SortImagePartsModel::Puzzle puzzle) {

@@ -23,14 +23,6 @@ public:
     /// The preference that turns the pictures round.
     static constexpr const char* kPuzzleIndexKey = "sortImagePartsIndex";
 
-    /// Which picture a round shows, from the stored turn, and the turn to store for the next. A stored turn out of
-    /// range, a negative one too, counts as the first: the list of pictures may have shrunk since it was stored.
-    struct PictureTurn {
-        int used;
-        int next;
-    };
-    static PictureTurn TakePictureTurn(int stored, int pictureCount);
-
     static void Describe(engine::Schema<SortImagePartsView>& schema);
 
     /// Takes the last strips away and deals the new ones, each in its slot, fading in.

@@ -37,7 +37,7 @@ public:
     bool DoesViewFitOnSurface(Vec3 position, float width, const Surface& seat) const override {
         return seat.Supports(GetObject().Position().x, position.x, width);
     }
-    bool IsTaken(const Surface&) const override { return false; }
+    bool IsTaken(const Surface&, float, float) const override { return false; }
 
 private:
     Surface _seat{.yPosition = 0.5f, .width = 1};
