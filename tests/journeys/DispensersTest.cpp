@@ -13,33 +13,14 @@ namespace {
 
 using namespace engine;
 
-/// Where each room's middle is, from the first.
-constexpr float kRoomWidth = 16.6f;
 constexpr int kKitchen = 0;
 constexpr int kBedroom = 2;
 constexpr Vec2 kFloorSpot{-1, -3};
 
 class DispensersTest : public HouseTest {
 protected:
-    void EnterRoom(const std::string& scene, int room) {
-        EnterHouse(scene);
-        roomX = kRoomWidth * static_cast<float>(room);
-        LookAt(roomX);
-    }
-    void ComeBackToRoom() {
-        ComeBack();
-        LookAt(roomX);
-    }
-    /// A spot of the room in view, measured from its middle.
-    Vec2 InRoom(Vec2 spot) const { return spot + Vec2(roomX, 0); }
-
     static std::vector<Item> Made(const Item& dispenser) {
         return dispenser->GetComponent<Generator>()->ItemsGenerated();
-    }
-    /// Taps the middle of the dispenser, and gives its sounds a frame to begin.
-    void TapDispenser(const Item& dispenser) {
-        Tap(drive::WorldToPixel(GripOf(*dispenser)));
-        Step();
     }
     /// What it made since then, once all that has arrived and can be picked up.
     std::vector<Item> AwaitNew(const Item& dispenser, const std::vector<Item>& then) {
@@ -56,7 +37,7 @@ protected:
     }
     std::vector<Item> TapAndTake(const Item& dispenser) {
         const std::vector<Item> then = Made(dispenser);
-        TapDispenser(dispenser);
+        TapItem(dispenser);
         return AwaitNew(dispenser, then);
     }
     std::size_t SavedOf(const std::string& id) const {
@@ -70,8 +51,6 @@ protected:
     void ExpectNoMissingSound() {
         EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("not Found")))) << "a sound is missing";
     }
-
-    float roomX = 0;
 };
 
 TEST_F(DispensersTest, MimsysFruitBowlGivesItsFruitInTurnAndKeepsOnlyWhatIsPutDown) {
@@ -81,7 +60,7 @@ TEST_F(DispensersTest, MimsysFruitBowlGivesItsFruitInTurnAndKeepsOnlyWhatIsPutDo
     const std::size_t apples = SavedOf("apple");
     const std::size_t bananas = SavedOf("banana");
 
-    TapDispenser(bowl);
+    TapItem(bowl);
     EXPECT_EQ(CountPlaying("tumble"), 1) << "the bowl is silent";
     const Item apple = AwaitNew(bowl, {}).back();
     EXPECT_EQ(apple->ItemModelData()->ID, "apple");
@@ -136,19 +115,18 @@ TEST_F(DispensersTest, VexiesJarGivesSweetsAndHerSurpriseEggOpensOnce) {
     EnterRoom("03.3 Vexie House", kKitchen);
     const Item jar = TheItem("sweet_jar");
     ASSERT_TRUE(jar);
-    TapDispenser(jar);
+    TapItem(jar);
     EXPECT_EQ(CountPlaying("lid_pop"), 1);
     const Item sweet = AwaitNew(jar, {}).back();
     const std::string sweetID = sweet->ItemModelData()->ID;
     const std::size_t sweets = SavedOf(sweetID);
     Carry(*sweet, kFloorSpot);
 
-    roomX = kRoomWidth * kBedroom;
-    LookAt(roomX);
+    LookAtRoom(kBedroom);
     const Item egg = TheItem("surprise_egg");
     ASSERT_TRUE(egg);
     const std::size_t itemsBefore = Scenes::FindAll<ItemView>().size();
-    TapDispenser(egg);
+    TapItem(egg);
     EXPECT_EQ(CountPlaying("crack"), 1);
     EXPECT_TRUE(Find("Foil")) << "it vanished without a trace";
     Await("the egg to go", [&] { return !egg; });

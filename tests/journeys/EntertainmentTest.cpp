@@ -25,28 +25,12 @@ namespace {
 
 using namespace engine;
 
-constexpr float kRoomWidth = 16.6f;
 constexpr int kLiving = 1;
 constexpr int kBedroom = 2;
 constexpr const char* kRadioTunes[] = {"radio_sunny", "radio_hop"};
 
 class EntertainmentTest : public HouseTest {
 protected:
-    void EnterRoom(const std::string& scene, int room) {
-        EnterHouse(scene);
-        roomX = kRoomWidth * static_cast<float>(room);
-        LookAt(roomX);
-    }
-    void ComeBackToRoom() {
-        ComeBack();
-        LookAt(roomX);
-    }
-    Vec2 InRoom(Vec2 spot) const { return spot + Vec2(roomX, 0); }
-
-    void TapItem(const Item& item) {
-        Tap(drive::WorldToPixel(GripOf(*item)));
-        Step();
-    }
     /// The tune being heard, or rising to be heard.
     static std::string Music() {
         const auto source = AudioManager::Get()->CurrentMusic();
@@ -78,8 +62,6 @@ protected:
     void ExpectNoMissingSound() {
         EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("not Found")))) << "a sound is missing";
     }
-
-    float roomX = 0;
 };
 
 TEST_F(EntertainmentTest, MimsysRadioPlaysAsSheComesInAndGivesTheHouseItsTuneBack) {

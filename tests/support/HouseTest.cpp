@@ -72,6 +72,28 @@ void HouseTest::LookAt(float x) {
     camera.SetPosition(Vec2(x, camera.Position().y));
 }
 
+void HouseTest::EnterRoom(const std::string& scene, int room) {
+    EnterHouse(scene);
+    LookAtRoom(room);
+}
+
+void HouseTest::LookAtRoom(int room) {
+    // Each room is as wide as the view at 16:9, and the first is centred on x 0.
+    constexpr float kRoomWidth = 16.6f;
+    _roomX = kRoomWidth * static_cast<float>(room);
+    LookAt(_roomX);
+}
+
+void HouseTest::ComeBackToRoom() {
+    ComeBack();
+    LookAt(_roomX);
+}
+
+void HouseTest::TapItem(const Item& item) {
+    Tap(drive::WorldToPixel(GripOf(*item)));
+    Step();
+}
+
 HouseTest::Item HouseTest::Place(const std::string& id, Vec2 position) {
     const auto room = house->GetRoomAtPosition(position);
     const auto prefab = ItemManager::Instance()->GetItemModelData(id)->Prefab.Get();

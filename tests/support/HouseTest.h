@@ -26,6 +26,14 @@ protected:
     /// Switches the mode only, without the drawer.
     void SetDesignMode(bool design);
     void LookAt(float x);
+    /// Starts the game in a house, looking at one of its rooms: the first is 0.
+    void EnterRoom(const std::string& scene, int room);
+    /// Another room of the same house; InRoom and ComeBackToRoom go by it from now.
+    void LookAtRoom(int room);
+    /// Comes back to the same house, and to the room looked at last.
+    void ComeBackToRoom();
+    /// A spot of the room looked at last, measured from its middle.
+    Vec2 InRoom(Vec2 spot) const { return spot + Vec2(_roomX, 0); }
 
     /// A saved item of the catalogue, as if it had been put there earlier.
     Item Place(const std::string& id, Vec2 position);
@@ -37,6 +45,8 @@ protected:
     /// Empty for a loose item.
     static Item ContainerOf(const Item& item);
 
+    /// Taps the item where a finger gets it, and gives its sounds a frame to begin.
+    void TapItem(const Item& item);
     /// Taps a point measured from the item's pivot, and gives a door the time to move.
     void TapAt(const Item& item, Vec2 offset);
     /// A point at which a finger gets this view and nothing that lies on or over it.
@@ -68,5 +78,6 @@ private:
     };
 
     std::string _scene;
+    float _roomX = 0;
     std::map<int, Hand> _hands;
 };
