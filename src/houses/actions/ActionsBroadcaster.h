@@ -16,6 +16,7 @@ public:
     static void Describe(engine::Schema<ActionsBroadcaster>& schema);
 
     std::vector<ItemInteraction>& GetInteractions() { return _interactions; }
+    const std::vector<ItemInteraction>& GetInteractions() const { return _interactions; }
     void BroadcastSecondaryEvents();
 
     bool BoundsIgnoreRotation() const { return _boundsIgnoreRotation; }
