@@ -35,5 +35,26 @@ TEST(ColliderUtilsTest, TracesTheBordersOfAMesh) {
     }
 }
 
+TEST(ColliderUtilsTest, AHullOfNearlyStraightPointsEndsAndHoldsThemAll) {
+    // Rounding can make three almost collinear points turn either way; a hull walked until it came home could then
+    // circle for ever. This one sorts the points once and walks each half once.
+    Points points;
+    for (int i = 0; i < 200; ++i) {
+        const float x = 0.01f * static_cast<float>(i);
+        points.push_back({x, 0.3f * x + ((i % 3) - 1) * 1e-7f});
+        points.push_back({x, 0.3f * x});
+    }
+    const Points hull = ColliderUtils::ConvexHull(points);
+    ASSERT_GE(hull.size(), 2u);
+    EXPECT_LE(hull.size(), points.size());
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const engine::Vec2 side = hull[(i + 1) % hull.size()] - hull[i];
+        for (const engine::Vec2& point : points) {
+            EXPECT_GE(engine::Cross(side, point - hull[i]), -1e-5f) << "a point lies outside the hull";
+        }
+    }
+    EXPECT_EQ(ColliderUtils::ConvexHull({{0, 0}, {1, 1}, {2, 2}, {1, 1}}).size(), 2u) << "a line is its two ends";
+}
+
 }  // namespace
 }  // namespace mimsy
