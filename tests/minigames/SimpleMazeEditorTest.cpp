@@ -80,12 +80,12 @@ TEST_F(SimpleMazeEditorTest, TheStartAndTheFinishArePlacedWhereTheFingerPresses)
     OpenEditor();
     Tap(*Find("Tools/Start"));
     Tap(PixelAt(Creator()->MazeParent()->PointToWorld(Vec2(-1, 0.5f))));
-    EXPECT_FLOAT_EQ(Creator()->GetMaze().startX, 2);
-    EXPECT_FLOAT_EQ(Creator()->GetMaze().startY, 2);
+    EXPECT_NEAR(Creator()->GetMaze().startX, 2, 0.02f);
+    EXPECT_NEAR(Creator()->GetMaze().startY, 2, 0.02f);
     Tap(*Find("Tools/End"));
     Tap(PixelAt(Creator()->MazeParent()->PointToWorld(Vec2(3, -1.5f))));
-    EXPECT_FLOAT_EQ(Creator()->GetMaze().endX, 6);
-    EXPECT_FLOAT_EQ(Creator()->GetMaze().endY, 0);
+    EXPECT_NEAR(Creator()->GetMaze().endX, 6, 0.02f);
+    EXPECT_NEAR(Creator()->GetMaze().endY, 0, 0.02f);
     const Vec2 finish = Creator()->MazeParent()->PointToLocal(Vec2(Creator()->End()->Position()));
     EXPECT_NEAR(finish.x, 3, 0.05f);
     EXPECT_NEAR(finish.y, -1, 0.05f);

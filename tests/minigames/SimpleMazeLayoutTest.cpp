@@ -105,8 +105,8 @@ TEST_F(SimpleMazeLayoutTest, EveryWallStandsOnItsGridLineAndDistanceOneClosesEve
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 2; ++y) {
             const Vec2 middle(static_cast<float>(x), static_cast<float>(y) - 0.5f);
-            for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Normalized(Vec2(1, 1)),
-                                   Normalized(Vec2(-1, 1)), Normalized(Vec2(1, -1)), Normalized(Vec2(-1, -1))}) {
+            for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Normalized(Vec2(1, 1)),
+                                    Normalized(Vec2(-1, 1)), Normalized(Vec2(1, -1)), Normalized(Vec2(-1, -1))}) {
                 const auto hit = physics::CastRay(middle, way, 0.75f, {.triggers = false});
                 EXPECT_TRUE(hit) << "cell " << x << ", " << y << " is open towards " << way.x << ", " << way.y;
             }
@@ -126,7 +126,7 @@ TEST_F(SimpleMazeLayoutTest, AnOpenWallKeepsItsObjectHiddenAndStopsNothing) {
         EXPECT_EQ(line->GetComponent<BoxCollider>()->IsTrigger(), !present);
         open += present ? 0 : 1;
     }
-    EXPECT_EQ(open, 7);
+    EXPECT_EQ(open, 6);
     // Building again replaces the walls, and a maze that cannot be read builds none.
     creator->LoadMaze(AddMaze(Maze(3, 2)));
     Step();

@@ -1,5 +1,6 @@
 #include "minigames/simple_maze/MazeCreator.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunOptions.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextInput.h"
 #include "minigames/simple_maze/MazeLine.h"
+#include "minigames/simple_maze/SimpleMazeControl.h"
 
 namespace mimsy {
 
@@ -139,6 +141,8 @@ Ref<MazeLine> MazeCreator::SetLine(const Maze& built, float x, float y, float z,
     line->SetReferences(*this, i, j, isVertical, present);
     return line;
 }
+
+void MazeCreator::SetControl(SimpleMazeControl& control) { SimpleMazeControl_ = &control; }
 
 std::vector<Ref<MazeLine>> MazeCreator::Lines() const {
     return mazeParent ? mazeParent->GetComponentsInDescendants<MazeLine>() : std::vector<Ref<MazeLine>>();

@@ -56,7 +56,7 @@ public:
     std::vector<engine::Ref<MazeLine>> Lines() const;
     engine::Ref<engine::Object> Player() const { return player; }
     engine::Ref<engine::Object> End() const { return end; }
-    void SetControl(SimpleMazeControl& control) { SimpleMazeControl_ = &control; }
+    void SetControl(SimpleMazeControl& control);
 
 private:
     void OnCreate() override;
