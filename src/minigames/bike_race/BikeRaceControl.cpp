@@ -1,8 +1,6 @@
 #include "minigames/bike_race/BikeRaceControl.h"
 
 #include "app/widgets/ButtonRender.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Element.h"
 #include "minigames/bike_race/BikeRaceBiker.h"
 #include "minigames/framework/BigPlayOverlay.h"
 
@@ -69,9 +67,9 @@ Routine BikeRaceControl::FinishGameRoutine(Ref<BikeRaceBiker> winner) {
     EndMinigame();
 }
 
-Vec2 BikeRaceControl::ButtonPosition(const ButtonRender& button) const {
-    const Ref<Element> element = button.GetComponent<Element>();
-    return Camera::Main()->ScreenToWorld(element->ScreenBox().Center());
+Vec2 BikeRaceControl::ButtonPosition(const ButtonRender& button) {
+    // The canvas lies in the world, before the camera.
+    return Vec2(button.GetObject().Position());
 }
 
 }  // namespace mimsy

@@ -39,7 +39,7 @@ private:
     engine::Routine FinishGameRoutine(engine::Ref<BikeRaceBiker> winner);
     /// The next pedal button for the hand, until it has been pressed enough.
     void MoveHand();
-    engine::Vec2 ButtonPosition(const ButtonRender& button) const;
+    static engine::Vec2 ButtonPosition(const ButtonRender& button);
 
     bool _gameFinished = true;
     std::vector<engine::Ref<ButtonRender>> _buttons;
