@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "app/tips/HandView.h"
 #include "app/widgets/ButtonRender.h"
 #include "engine/skeleton/Puppet.h"
+#include "minigames/bike_race/BgMovement.h"
 #include "minigames/bike_race/BikeRaceComputerBiker.h"
 #include "minigames/bike_race/BikeRaceControl.h"
 #include "minigames/bike_race/BikeRaceUserBiker.h"
@@ -147,6 +151,25 @@ TEST_F(BikeRaceTest, TheCourseIsLaidOnceWithTheFinishNearItsEnd) {
     Tap(*Control().Buttons().front());
     Step(20);
     EXPECT_EQ(X(Pupcake()), before);
+}
+
+TEST_F(BikeRaceTest, ThePetalsFallOneAfterTheOtherForEver) {
+    JumpIntoGame(kGame);
+    // Long enough for each to have gone down and come back in above twice.
+    float highest = -100;
+    float lowest = 100;
+    float lowestOfTheUpper = 100;
+    for (int frame = 0; frame < Frames(45); ++frame) {
+        Step();
+        const float near = Find("Petals/Near")->Position().y;
+        const float far = Find("Petals/Far")->Position().y;
+        ASSERT_NEAR(std::abs(near - far), BgMovement::kDrop, 0.1f) << "one stays just above the other";
+        highest = std::max({highest, near, far});
+        lowest = std::min({lowest, near, far});
+        lowestOfTheUpper = std::min(lowestOfTheUpper, std::max(near, far));
+    }
+    EXPECT_NEAR(highest - lowest, 2 * BgMovement::kDrop, 0.1f) << "each goes all the way down";
+    EXPECT_NEAR(highest - lowestOfTheUpper, BgMovement::kDrop, 0.1f) << "and comes back in above the other";
 }
 
 }  // namespace

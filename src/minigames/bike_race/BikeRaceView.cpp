@@ -32,7 +32,6 @@ void BikeRaceView::ScenarioLayer::Describe(Schema<ScenarioLayer>& schema) {
 void BikeRaceView::Describe(Schema<BikeRaceView>& schema) {
     schema.Extends<GameView>()
         .Required("_gameContainer", &BikeRaceView::_gameContainer)
-        .Required("_bikeRaceControl", &BikeRaceView::_bikeRaceControl)
         .Field("_computerBikers", &BikeRaceView::_computerBikers)
         .Required("_userBiker", &BikeRaceView::_userBiker)
         .Required("_layersInfo", &BikeRaceView::_layersInfo)

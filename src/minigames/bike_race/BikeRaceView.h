@@ -66,7 +66,6 @@ private:
     std::vector<engine::Ref<BikeRaceBiker>> Losers(const BikeRaceBiker& winner) const;
 
     engine::Ref<engine::Object> _gameContainer;
-    engine::Ref<BikeRaceControl> _bikeRaceControl;
     std::vector<engine::Ref<BikeRaceBiker>> _computerBikers;
     engine::Ref<BikeRaceUserBiker> _userBiker;
     std::vector<ScenarioLayer> _layersInfo;
