@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "engine/data/Node.h"
+#include "engine/render/Sprite.h"
 
 namespace mimsy {
 

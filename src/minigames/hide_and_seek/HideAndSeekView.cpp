@@ -8,6 +8,7 @@
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
