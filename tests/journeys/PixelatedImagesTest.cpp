@@ -1,7 +1,6 @@
-#include <set>
-
 #include "app/tips/HandView.h"
 #include "app/widgets/ProgressbarRender.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "minigames/pixelated_images/PixelatedButton.h"
 #include "minigames/pixelated_images/PixelatedImagesControl.h"
@@ -48,13 +47,14 @@ protected:
         ASSERT_TRUE(View().SolutionButton());
         EXPECT_EQ(View().MainImage().Sprite(), pictures.at(View().PictureIndex()));
         EXPECT_EQ(PictureOn(*View().SolutionButton()), View().MainImage().Sprite());
-        std::set<Ref<Sprite>> shown;
+        std::vector<Ref<Sprite>> shown;
         for (const Ref<PixelatedButton>& button : View().Buttons()) {
             ASSERT_TRUE(PictureOn(*button));
             EXPECT_THAT(pictures, testing::Contains(PictureOn(*button)));
-            shown.insert(PictureOn(*button));
+            EXPECT_THAT(shown, testing::Not(testing::Contains(PictureOn(*button)))) << "three different pictures";
+            shown.push_back(PictureOn(*button));
         }
-        EXPECT_EQ(shown.size(), 3u) << "three different pictures";
+        EXPECT_EQ(shown.size(), 3u);
     }
 
     /// Picks the right card of each round, each round's picture the next in turn.

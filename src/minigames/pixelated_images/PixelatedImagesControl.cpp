@@ -2,6 +2,7 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
+#include "app/widgets/ProgressbarRender.h"
 #include "minigames/framework/BigPlayOverlay.h"
 #include "minigames/pixelated_images/PixelatedImagesMainImage.h"
 

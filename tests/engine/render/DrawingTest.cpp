@@ -214,7 +214,7 @@ TEST_F(DrawingTest, PixelateShowsThePictureInFewerBiggerBlocksTheHigherItIs) {
         const Vec2i right = drive::WorldToPixel({0.97f, 0});
         Row seen{.blocks = 1, .leftmostRed = shot.At(left.x, left.y).r};
         for (int x = left.x + 1; x <= right.x; ++x) {
-            if (std::abs(shot.At(x, left.y).r - shot.At(x - 1, left.y).r) > 1) ++seen.blocks;
+            if (shot.At(x, left.y).r != shot.At(x - 1, left.y).r) ++seen.blocks;
         }
         return seen;
     };
@@ -222,7 +222,7 @@ TEST_F(DrawingTest, PixelateShowsThePictureInFewerBiggerBlocksTheHigherItIs) {
     const Row sharp = row(0);
     const Row halfway = row(0.5f);
     const Row coarse = row(1);
-    EXPECT_GT(sharp.blocks, 100) << "sharp, the ramp changes at nearly every pixel";
+    EXPECT_GT(sharp.blocks, 120) << "sharp, the ramp changes at nearly every pixel";
     EXPECT_LT(sharp.leftmostRed, 10);
     EXPECT_THAT(halfway.blocks, testing::AllOf(testing::Gt(20), testing::Lt(45)));
     EXPECT_THAT(coarse.blocks, testing::AllOf(testing::Ge(5), testing::Le(7))) << "a few big blocks";
