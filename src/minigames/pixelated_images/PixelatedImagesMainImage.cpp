@@ -60,13 +60,6 @@ void PixelatedImagesMainImage::StartImproveQuality(float duration) {
         *this, duration, [this, start](float progress) { SetPixelation(start * (1 - Clamp01(progress))); });
 }
 
-void PixelatedImagesMainImage::ResetMainImage() {
-    _pixelCoroutine.Stop();
-    SetPixelation(1);
-    _spriteRenderer->SetSprite({});
-    _scaleTransform->SetLocalScale(0);
-}
-
 Routine PixelatedImagesMainImage::AnimationIn(float animationTime) {
     _scaleTransform->SetLocalScale(0);
     tween::Scale(*this, *_scaleTransform, 1, animationTime).Ease(Ease::OutBack);

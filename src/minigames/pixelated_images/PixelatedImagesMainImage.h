@@ -23,8 +23,6 @@ public:
     void SetSprite(engine::Ref<engine::Sprite> newSprite);
     /// Sharpens linearly from where it is now to sharp over `duration`; at once for none.
     void StartImproveQuality(float duration);
-    /// Coarse, without a picture, and shrunk to nothing.
-    void ResetMainImage();
     engine::Routine AnimationIn(float animationTime);
     engine::Routine AnimationOut(float animationTime);
 
