@@ -188,6 +188,48 @@ TEST_F(DrawingTest, TheNewestCameraIsTheMainOneAndFitsTheScreen) {
     EXPECT_EQ(Camera::Main(), camera);
 }
 
+TEST_F(DrawingTest, PixelateShowsThePictureInFewerBiggerBlocksTheHigherItIs) {
+    // A picture that grows redder from left to right, seen close up: each block of it is one shade of red.
+    camera->SetHalfHeight(1.1f);
+    Bitmap ramp(200, 200);
+    for (int y = 0; y < ramp.Height(); ++y) {
+        for (int x = 0; x < ramp.Width(); ++x) ramp.At(x, y) = {static_cast<std::uint8_t>(x * 255 / 199), 0, 0, 255};
+    }
+    const Ref<Object> root = Show("Picture: {SpriteRenderer: {}}");
+    const Ref<SpriteRenderer> picture = root->GetComponentInDescendants<SpriteRenderer>();
+    picture->SetSprite(Sprite::FromPixels(*root, ramp));
+    const Ref<Material> material = picture->SharedMaterial()->Copy(*picture);
+    picture->SetMaterial(material);
+
+    struct Row {
+        int blocks;
+        int leftmostRed;
+    };
+    // Across the middle of the picture, from just inside its left edge to just inside its right one.
+    const auto row = [&](float fade) {
+        material->SetFloat("_PixelateFade", fade);
+        Step();
+        const Bitmap shot = Use<Stage>().Capture();
+        const Vec2i left = drive::WorldToPixel({-0.97f, 0});
+        const Vec2i right = drive::WorldToPixel({0.97f, 0});
+        Row seen{.blocks = 1, .leftmostRed = shot.At(left.x, left.y).r};
+        for (int x = left.x + 1; x <= right.x; ++x) {
+            if (shot.At(x, left.y).r != shot.At(x - 1, left.y).r) ++seen.blocks;
+        }
+        return seen;
+    };
+
+    const Row sharp = row(0);
+    const Row halfway = row(0.5f);
+    const Row coarse = row(1);
+    EXPECT_GT(sharp.blocks, 120) << "sharp, the ramp changes at nearly every pixel";
+    EXPECT_LT(sharp.leftmostRed, 10);
+    EXPECT_THAT(halfway.blocks, testing::AllOf(testing::Gt(20), testing::Lt(45)));
+    EXPECT_THAT(coarse.blocks, testing::AllOf(testing::Ge(5), testing::Le(7))) << "a few big blocks";
+    // The first of six blocks shows the ramp as it is in the middle of that block, a twelfth of the way along.
+    EXPECT_NEAR(coarse.leftmostRed, 255 / 12, 4);
+}
+
 TEST_F(DrawingTest, TwoRunsOfTheWorkshopGiveTheSamePicture) {
     const auto run = [this] {
         Restart();
