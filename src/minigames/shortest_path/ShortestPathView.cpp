@@ -3,6 +3,7 @@
 #include "WickFramework/utilities/RandomExtensions.h"
 #include "app/audio/AudioManager.h"
 #include "app/effects/FXManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -144,8 +145,8 @@ void ShortestPathView::StartWalkingAnimation() {
 
 void ShortestPathView::StopWalkingAnimations() {
     for (const RoutineSlot& walk : _walkingCoroutines) walk.Stop();
-    // With the sound off there was never a patter to stop.
-    if (_walking) AudioManager::Get()->FadeOut(_walking);
+    // The feet stop at once, with the first friend home. With the sound off there was never a patter to stop.
+    if (_walking) _walking->Stop();
     _walking = {};
 }
 
