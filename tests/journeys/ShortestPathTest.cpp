@@ -1,6 +1,12 @@
+#include <set>
+#include <tuple>
+
 #include "app/tips/HandView.h"
+#include "engine/effects/Polyline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/shortest_path/ShortestPathCharacter.h"
 #include "minigames/shortest_path/ShortestPathControl.h"
+#include "minigames/shortest_path/ShortestPathLineRender.h"
 #include "minigames/shortest_path/ShortestPathView.h"
 #include "support/ArcadeTest.h"
 
@@ -99,12 +105,17 @@ TEST_F(ShortestPathTest, EveryPathEndsOnOneFinishLineAndEachFriendWearsItsColour
     JumpIntoGame(kGame);
     AwaitFriendsReady();
     const float finish = View().PathInWorld(0).back().x;
+    std::set<std::tuple<float, float, float>> colours;
     for (int index = 0; index < Model().NumberOfPaths(); ++index) {
         const std::vector<Vec2> path = View().PathInWorld(index);
         EXPECT_FLOAT_EQ(path.back().x, finish) << index;
         EXPECT_FLOAT_EQ(path.front().x, View().PathInWorld(0).front().x) << "the friends stand in one line";
         EXPECT_LT(Distance(View().GetCharacterPosition(index), path.front()), 0.01f);
+        const Color colour = View().Line(index)->OutlineLine()->Tint();
+        EXPECT_EQ(Friend(index).GetComponentInDescendants<SpriteRenderer>()->Tint(), colour) << index;
+        colours.insert({colour.r, colour.g, colour.b});
     }
+    EXPECT_EQ(colours.size(), 3u) << "no two paths alike";
     EXPECT_TRUE(View().WalkingSound() == nullptr) << "no patter before the walk";
 }
 

@@ -1,7 +1,6 @@
 #include "minigames/shortest_path/ShortestPathCharacter.h"
 
 #include "app/audio/AudioManager.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/skeleton/Rig.h"
@@ -38,6 +37,7 @@ void ShortestPathCharacter::Init(Ref<ShortestPathControl> control, int id, Vec2 
     GetObject().SetLocalPosition(Vec3(position.x, position.y, 0));
     _shortestPathControl = control;
     _id = id;
+    _idlePhases = RandomStream(static_cast<std::uint64_t>(id) + 1);
     ResetCharacter();
 }
 
@@ -92,7 +92,7 @@ void ShortestPathCharacter::PlayIdleAnimation() {
     tween::PauseAll(GetObject());
     const Ref<TrackEntry> entry = _skeleton->Play(0, _idleAnimation, /*loop=*/true);
     // Friends who stand side by side do not breathe in step.
-    entry->SetTime(Random::Range(0.0f, entry->Duration()));
+    entry->SetTime(_idlePhases.Range(0.0f, entry->Duration()));
 }
 
 void ShortestPathCharacter::PlayWinAnimation() { PlayOnceThenIdle(_winAnimation); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/audio/VoiceExpressionManager.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
@@ -63,6 +64,8 @@ private:
     engine::Ref<engine::AudioClip> _tapSFX;
     engine::Vec2 _initialPosition{};
     engine::Ref<engine::Collider> _collider;
+    /// Where each idle begins: decoration, so it draws from a stream of its own and leaves the paths' alone.
+    engine::RandomStream _idlePhases;
 };
 
 }  // namespace mimsy

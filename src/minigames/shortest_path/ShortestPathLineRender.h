@@ -19,8 +19,8 @@ class ShortestPathLineRender : public engine::Component {
 public:
     static void Describe(engine::Schema<ShortestPathLineRender>& schema);
 
-    /// Shows the path through these points in its colour and pattern, `layer` orders above the line's own order, so
-    /// that a longer path can be drawn over a shorter one. Nothing for fewer than two points.
+    /// Shows the path through these points in its colour and pattern, `layer` orders above the template's own, so that
+    /// one path can lie over another. Nothing for fewer than two points.
     void Initialize(const std::vector<engine::Vec2>& path, engine::Color color, int layer,
                     engine::Ref<engine::Material> material);
 

@@ -115,7 +115,8 @@ std::vector<Vec2> ShortestPathView::DrawPath(const ShortestPathModel::Path& path
         }
         points.emplace_back(x, y);
     }
-    // A longer path is drawn over a shorter one, so that the short way is never hidden under a tangle of long ones.
+    // Each length of path has its own height in the drawing, longer over shorter, so that where two paths cross, one
+    // lies wholly over the other, kerb and all, instead of the two weaving through each other.
     const int cells = static_cast<int>(points.size());
     line->Initialize(points, _pathColors[style], cells * (cells - 1), _pathMaterials[style]);
     _pathsSegments.push_back({line});

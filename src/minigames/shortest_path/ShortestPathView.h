@@ -47,6 +47,7 @@ public:
     /// The points of each path in the world, from the friend's feet to the finish line.
     std::vector<engine::Vec2> PathInWorld(int index) const;
     bool IsWalking() const;
+    engine::Ref<ShortestPathLineRender> Line(int index) const { return _pathsSegments.at(index).front(); }
     /// The patter of the walk, while it is heard.
     engine::Ref<engine::AudioSource> WalkingSound() const { return _walking; }
 
