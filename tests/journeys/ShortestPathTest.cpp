@@ -104,6 +104,13 @@ TEST_F(ShortestPathTest, IsWonWithTheSoundOff) {
 TEST_F(ShortestPathTest, EveryPathEndsOnOneFinishLineAndEachFriendWearsItsColour) {
     JumpIntoGame(kGame);
     AwaitFriendsReady();
+    Await("the paths rolled out to the finish line", [] {
+        for (int index = 0; index < Model().NumberOfPaths(); ++index) {
+            const Ref<ShortestPathLineRender> line = View().Line(index);
+            if (line->OutlineLine()->Points() != line->Points()) return false;
+        }
+        return true;
+    });
     const float finish = View().PathInWorld(0).back().x;
     std::set<std::tuple<float, float, float>> colours;
     for (int index = 0; index < Model().NumberOfPaths(); ++index) {

@@ -1,5 +1,7 @@
 #include "minigames/shortest_path/ShortestPathLineRender.h"
 
+#include <algorithm>
+
 #include "engine/effects/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,10 +27,9 @@ void ShortestPathLineRender::OnCreate() {
     _endOrder = endSpritePoint->Order();
 }
 
-const std::vector<Vec2>& ShortestPathLineRender::Points() const { return outlineLine->Points(); }
-
 void ShortestPathLineRender::Initialize(const std::vector<Vec2>& path, Color color, int layer, Ref<Material> material) {
     if (path.size() < 2) return;
+    _points = path;
     outlineLine->SetPoints(path);
     outlineLine->SetOrder(_outlineOrder + layer);
     outlineLine->SetMaterial(material);
@@ -45,6 +46,28 @@ void ShortestPathLineRender::Initialize(const std::vector<Vec2>& path, Color col
     };
     mark(*initSpritePoint, path.front(), _initOrder);
     mark(*endSpritePoint, path.back(), _endOrder);
+}
+
+void ShortestPathLineRender::ShowShare(float share) {
+    if (_points.size() < 2) return;
+    endSpritePoint->SetEnabled(share >= 1);
+    // All of it is all the points, whatever the sums of their steps come to.
+    if (share >= 1) {
+        outlineLine->SetPoints(_points);
+        if (baseLine) baseLine->SetPoints(_points);
+        return;
+    }
+    float length = 0;
+    for (std::size_t k = 1; k < _points.size(); ++k) length += Distance(_points[k - 1], _points[k]);
+    float left = std::clamp(share, 0.0f, 1.0f) * length;
+    std::vector<Vec2> shown{_points.front()};
+    for (std::size_t k = 1; k < _points.size() && left > 0; ++k) {
+        const float step = Distance(_points[k - 1], _points[k]);
+        shown.push_back(step <= left ? _points[k] : Lerp(_points[k - 1], _points[k], left / step));
+        left -= step;
+    }
+    outlineLine->SetPoints(shown);
+    if (baseLine) baseLine->SetPoints(shown);
 }
 
 }  // namespace mimsy

@@ -24,7 +24,11 @@ public:
     void Initialize(const std::vector<engine::Vec2>& path, engine::Color color, int layer,
                     engine::Ref<engine::Material> material);
 
-    const std::vector<engine::Vec2>& Points() const;
+    /// Shows only the first `share` of the path's length, from its start: 1 is all of it, with the pennant at its end.
+    void ShowShare(float share);
+
+    /// All the points of the path, however much of it is shown.
+    const std::vector<engine::Vec2>& Points() const { return _points; }
     engine::Ref<engine::Polyline> OutlineLine() const { return outlineLine; }
 
 protected:
@@ -39,6 +43,7 @@ private:
     /// How much darker the kerb is than the band.
     float _kerbShade = 0.72f;
     int _baseOrder = 0, _outlineOrder = 0, _initOrder = 0, _endOrder = 0;
+    std::vector<engine::Vec2> _points;
 };
 
 }  // namespace mimsy

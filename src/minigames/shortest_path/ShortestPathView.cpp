@@ -4,6 +4,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/effects/FXManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
@@ -25,6 +26,7 @@ constexpr float kFinishStep = 0.75f;
 /// The friends walk in front of every path.
 constexpr int kCharacterOrder = 10;
 constexpr float kVoiceDelay = 0.5f;
+constexpr float kUnrollSeconds = 0.6f;
 
 }  // namespace
 
@@ -90,6 +92,15 @@ void ShortestPathView::DrawPaths(const std::vector<ShortestPathModel::Path>& pat
         character->Init(_control, p, _pathsPoints.back().front());
         _characters.push_back(character);
     }
+    _unrolling.Restart(*this, Unroll());
+}
+
+Routine ShortestPathView::Unroll() {
+    for (float share = 0; share < 1; share += Time::Delta() / kUnrollSeconds) {
+        for (const auto& lines : _pathsSegments) lines.front()->ShowShare(share);
+        co_await NextFrame();
+    }
+    for (const auto& lines : _pathsSegments) lines.front()->ShowShare(1);
 }
 
 std::vector<Vec2> ShortestPathView::DrawPath(const ShortestPathModel::Path& path, const Ref<Object>& parent, int style,
@@ -124,6 +135,7 @@ std::vector<Vec2> ShortestPathView::DrawPath(const ShortestPathModel::Path& path
 }
 
 void ShortestPathView::Clean() {
+    _unrolling.Stop();
     for (const Ref<Object>& path : _paths) {
         if (path) path->Destroy();
     }

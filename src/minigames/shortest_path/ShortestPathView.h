@@ -57,6 +57,8 @@ protected:
 private:
     std::vector<engine::Vec2> DrawPath(const ShortestPathModel::Path& path, const engine::Ref<engine::Object>& parent,
                                        int style, engine::Vec2 offset);
+    /// The paths of a new round roll out from the friends to the finish line.
+    engine::Routine Unroll();
     engine::Routine SayHowItWent(int selectedCharacterId, bool win, VoiceExpressionManager::CharacterID voice);
 
     engine::Ref<engine::Object> _gameContainer;
@@ -80,6 +82,7 @@ private:
     std::vector<engine::Ref<engine::Object>> _paths;
     std::vector<std::vector<engine::Vec2>> _pathsPoints;
     std::vector<engine::RoutineSlot> _walkingCoroutines;
+    engine::RoutineSlot _unrolling;
     /// The finish line of every path, taken from the first one ever drawn.
     std::optional<float> _commonFinalX;
     /// Empty while effects are muted.
