@@ -46,13 +46,15 @@ protected:
         Await("the whistle", [] { return Control()->IsPlaying() || Decided(); }, Frames(8));
     }
 
-    /// Picks the paddle up, goes round behind the puck on the line from `target`, and strikes through it.
+    /// Picks the paddle up, goes round behind the puck on the line from `target`, strikes through it, and goes back
+    /// to guard the goal.
     void StrikeTowards(Vec2 target, int strikeFrames = 8) {
         const Vec2 puck = PuckAt();
         const Vec2 way = glm::normalize(target - puck);
         Press(PixelAt(PaddleAt()));
         Glide(PixelAt(puck - way * (kTouching + 0.45f)), 14);
         Glide(PixelAt(puck + way * 1.2f), strikeFrames);
+        Glide(PixelAt(Paddle().InitialPosition()), 16);
         Release();
     }
 
@@ -76,22 +78,53 @@ protected:
         StrikeTowards(*best);
     }
 
-    /// A puck that rests, or has come slowly back, in the child's half, clear of the paddle's way round it.
+    /// A puck that rests, or has come slowly back, in the child's half.
     static bool PuckToPlay() {
-        return Control()->IsPlaying() && PuckAt().x > kMiddleX + 0.5f && PuckAt().x < 5.2f &&
-               glm::length(Puck().Velocity()) < 1.5f;
+        return Control()->IsPlaying() && PuckAt().x > kMiddleX && glm::length(Puck().Velocity()) < 1.5f;
+    }
+    /// Too near the child's own end to go round behind it: the paddle pushes it back out into the half.
+    static bool PuckInTheCorner() { return PuckAt().x > 4.6f; }
+
+    /// A shot at the goal, or a push out of the corner first.
+    void Play() {
+        if (PuckInTheCorner()) {
+            StrikeTowards({kMiddleX + 1.5f, -0.6f});
+        } else {
+            Shoot();
+        }
     }
 
-    /// Plays each puck that comes to the child until a side has its three goals.
-    void PlayToTheEnd(const std::function<void()>& play, float seconds = 120) {
+    /// A puck on its way to the child, still short of the paddle's guard.
+    static bool PuckComing() {
+        return Control()->IsPlaying() && PuckAt().x > kMiddleX + 1.5f && PuckAt().x < 3.6f && Puck().Velocity().x > 2;
+    }
+
+    /// Meets a coming puck off its middle, so that it flies off aslant, to the side away from Vexie; then back.
+    void Poke() {
+        constexpr int kFramesToMeet = 6;
+        const Vec2 meet = PuckAt() + Puck().Velocity() * (kFramesToMeet * Time::kFrame);
+        const float above = Rival().GetObject().Position().y > meet.y ? 1.0f : -1.0f;
+        Press(PixelAt(PaddleAt()));
+        Glide(PixelAt(meet + Vec2(0.6f, above * 0.55f)), kFramesToMeet);
+        Glide(PixelAt(Paddle().InitialPosition()), 16);
+        Release();
+    }
+
+    /// Plays each puck that comes to the child until a side has its three goals; `poke` meets pucks on their way.
+    void PlayToTheEnd(const std::function<void()>& play, bool poke = false, float seconds = 120) {
         for (int frame = 0; frame < Frames(seconds) && !Decided(); ++frame) {
             if (PuckToPlay()) {
                 play();
+            } else if (poke && PuckComing()) {
+                Poke();
             } else {
                 Step(1);
             }
         }
-        ASSERT_TRUE(Decided()) << Model().UserScore() << " to " << Model().ComputerScore();
+        ASSERT_TRUE(Decided()) << Model().UserScore() << " to " << Model().ComputerScore() << ", the puck at "
+                               << PuckAt().x << ", " << PuckAt().y << " going " << Puck().Velocity().x << ", "
+                               << Puck().Velocity().y << (Control()->IsPlaying() ? " in play" : " out of play")
+                               << ", the paddle at " << PaddleAt().x << ", " << PaddleAt().y;
     }
 
     /// Nudges the puck gently over to the computer and takes the paddle out of its way, into the top corner.
@@ -108,7 +141,7 @@ TEST_F(AirHockeyTest, IsWonFromTheHub) {
     EnterGame(kGame);
     AwaitPoint();
     EXPECT_TRUE(static_cast<bool>(Find<HandView>())) << "the first throw-in shows how to drag";
-    PlayToTheEnd([this] { Shoot(); });
+    PlayToTheEnd([this] { Play(); }, /*poke=*/true);
     EXPECT_FALSE(static_cast<bool>(Find<HandView>())) << "the hand went with the first drag";
     EXPECT_EQ(Model().UserScore(), 3);
     EXPECT_EQ(Control()->View().Puck()->Name(), "Puck");
@@ -134,7 +167,7 @@ TEST_F(AirHockeyTest, IsWonWithTheSoundOff) {
     TurnSoundOff();
     EnterGame(kGame);
     // Every strike and every knock on a rail is heard as loud as it was: with the sound off there is nothing to turn.
-    PlayToTheEnd([this] { Shoot(); });
+    PlayToTheEnd([this] { Play(); }, /*poke=*/true);
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
     BackToHub();
 }
@@ -147,15 +180,23 @@ TEST_F(AirHockeyTest, AGoalInMidDragLetsThePaddleGlideHome) {
     Glide(PixelAt({2, 1.2f}), 12);
     Step(3);
     ASSERT_TRUE(Paddle().IsDragging());
-    const Vec2 held = PaddleAt();
     View().Puck()->SetPosition(Vec3(kComputerGoal + Vec2(-0.45f, 0), 0));
     Await("the goal", [] { return Model().UserScore() == 1; }, Frames(1));
+    // Every physics step sends a dragged paddle's body to the finger, whatever else moves the paddle.
     EXPECT_FALSE(Paddle().IsDragging()) << "a goal drops the drag";
 
+    // All the way home it comes nearer with every frame, and its body with it: held by the finger, the body would
+    // stay where the finger was, and a puck would meet a paddle that is not there.
     Await("the throw-in", [] { return !Puck().IsEnabled(); }, Frames(4));
-    Step(Frames(AirHockeyView::kThrowInSeconds / 2));
-    const float home = glm::distance(held, Paddle().InitialPosition());
-    EXPECT_LT(glm::distance(PaddleAt(), Paddle().InitialPosition()), 0.75f * home) << "halfway home, not held back";
+    const Ref<Body> body = Paddle().GetObject().GetComponent<Body>();
+    float away = glm::distance(PaddleAt(), Paddle().InitialPosition());
+    for (int frame = 0; frame < Frames(AirHockeyView::kThrowInSeconds); ++frame) {
+        Step(1);
+        const float now = glm::distance(PaddleAt(), Paddle().InitialPosition());
+        EXPECT_LE(now, away + 1e-4f) << "frame " << frame << " of the glide";
+        EXPECT_LT(glm::distance(body->Position(), PaddleAt()), 0.3f) << "frame " << frame << " of the glide";
+        away = now;
+    }
     AwaitPoint();
     EXPECT_NEAR(glm::distance(PaddleAt(), Paddle().InitialPosition()), 0, 0.01f);
     Glide(PixelAt({3, -2}), 10);
@@ -182,22 +223,36 @@ TEST_F(AirHockeyTest, AHardStrikeIsSlowedToTheLimitAndTheComputerGlidesHomeAfter
     JumpIntoGame(kGame);
     AwaitPoint();
     // Straight at Vexie, as hard as a finger can.
-    StrikeTowards(kComputerGoal, /*strikeFrames=*/3);
-    float fastest = 0;
-    for (int frame = 0; frame < Frames(0.5f); ++frame, Step(1)) {
-        fastest = std::max(fastest, glm::length(Puck().Velocity()));
+    Press(PixelAt(PaddleAt()));
+    Glide(PixelAt(PuckAt() + Vec2(kTouching + 0.45f, 0)), 10);
+    Glide(PixelAt(PuckAt() - Vec2(1.2f, 0)), 3);
+    Release();
+    // The blow may leave it faster for a moment, until the next step begins; no step carries it further than the
+    // limit allows.
+    const float limit = View().Puck()->GetComponent<AirHockeyBall>()->MaxSpeed();
+    float hardest = 0, longestStep = 0;
+    Vec2 last = Puck().Position();
+    for (int frame = 0; frame < Frames(0.3f); ++frame, Step(1)) {
+        hardest = std::max(hardest, glm::length(Puck().Velocity()));
+        longestStep = std::max(longestStep, glm::distance(Puck().Position(), last));
+        last = Puck().Position();
     }
-    EXPECT_GT(fastest, 9.9f) << "the strike was hard enough to be capped";
-    EXPECT_LE(fastest, View().Puck()->GetComponent<AirHockeyBall>()->MaxSpeed() + 1e-3f);
+    EXPECT_GT(hardest, limit) << "a blow hard enough to be slowed";
+    EXPECT_NEAR(longestStep, limit * Time::kPhysicsStep, 0.01f) << "at the limit, and no faster";
 
+    // Each frame of the way home, at the same slow speed.
     Await("the computer's blow", [] { return Rival().IsReturning(); }, Frames(3));
-    Step(2);
-    const Vec2 before(Rival().GetObject().Position());
-    Step(10);
-    const Vec2 after(Rival().GetObject().Position());
-    ASSERT_TRUE(Rival().IsReturning());
-    EXPECT_NEAR(glm::distance(before, after), Rival().ReturnSpeed() * 10 * Time::kFrame, 1e-3f);
-    EXPECT_LT(glm::distance(after, Rival().InitialPosition()), glm::distance(before, Rival().InitialPosition()));
+    int homeward = 0;
+    for (Vec2 before(Rival().GetObject().Position()); Rival().IsReturning(); ++homeward) {
+        Step(1);
+        const Vec2 now(Rival().GetObject().Position());
+        if (!Rival().IsReturning()) break;
+        EXPECT_NEAR(glm::distance(before, now), Rival().ReturnSpeed() * Time::kFrame, 1e-4f) << "frame " << homeward;
+        EXPECT_LT(glm::distance(now, Rival().InitialPosition()), glm::distance(before, Rival().InitialPosition()));
+        before = now;
+    }
+    EXPECT_GT(homeward, 5) << "a glide, not a jump";
+    EXPECT_LT(glm::distance(Vec2(Rival().GetObject().Position()), Rival().InitialPosition()), 0.1f);
 }
 
 }  // namespace
