@@ -19,8 +19,8 @@ namespace {
 
 constexpr auto kGame = "AirHockey";
 /// Where the child's half of the field begins, and the middle of the goal that the computer defends.
-constexpr float kMiddleX = 0.8f;
-constexpr Vec2 kComputerGoal{-4.3f, -0.6f};
+constexpr float kMiddleX = 0.55f;
+constexpr Vec2 kComputerGoal{-4.55f, -0.6f};
 /// The inner faces of the top and bottom rails: a shot aimed at the goal's mirror image in one banks off it.
 constexpr float kTopY = 2, kBottomY = -3.2f;
 /// Paddle and puck touch at this distance between their centres.
@@ -83,7 +83,7 @@ protected:
         return Control()->IsPlaying() && PuckAt().x > kMiddleX && glm::length(Puck().Velocity()) < 1.5f;
     }
     /// Too near the child's own end to go round behind it: the paddle pushes it back out into the half.
-    static bool PuckInTheCorner() { return PuckAt().x > 4.6f; }
+    static bool PuckInTheCorner() { return PuckAt().x > 4.35f; }
 
     /// A shot at the goal, or a push out of the corner first.
     void Play() {
@@ -96,7 +96,7 @@ protected:
 
     /// A puck on its way to the child, still short of the paddle's guard.
     static bool PuckComing() {
-        return Control()->IsPlaying() && PuckAt().x > kMiddleX + 1.5f && PuckAt().x < 3.6f && Puck().Velocity().x > 2;
+        return Control()->IsPlaying() && PuckAt().x > kMiddleX + 1.5f && PuckAt().x < 3.35f && Puck().Velocity().x > 2;
     }
 
     /// Meets a coming puck off its middle, so that it flies off aslant, to the side away from Vexie; then back.
@@ -132,7 +132,7 @@ protected:
         Press(PixelAt(PaddleAt()));
         Glide(PixelAt(PuckAt() + Vec2(kTouching + 0.2f, 0)), 12);
         Glide(PixelAt(PuckAt() + Vec2(kTouching - 0.3f, 0)), 12);
-        Glide(PixelAt({5.3f, 1.4f}), 10);
+        Glide(PixelAt({5.05f, 1.4f}), 10);
         Release();
     }
 };
@@ -208,7 +208,7 @@ TEST_F(AirHockeyTest, AGoalInMidDragLetsThePaddleGlideHome) {
 TEST_F(AirHockeyTest, OnlyAPointInPlayCountsAGoal) {
     JumpIntoGame(kGame);
     AwaitPoint();
-    View().Puck()->SetPosition(Vec3(Vec2(6.35f, -0.6f), 0));
+    View().Puck()->SetPosition(Vec3(Vec2(6.1f, -0.6f), 0));
     Await("the computer's goal", [] { return Model().ComputerScore() == 1; }, Frames(1));
     // The puck now lies in the child's goal, and glides out of it to the child's throw-in.
     for (const char* side : {"ComputerGoal", "PlayerGoal"}) Control()->Goal(side);
