@@ -52,7 +52,7 @@ Routine AirHockeyControl::GoalRoutine(Turn turn) {
     co_await _view->Goal(turn);
     co_await Seconds(kAfterGoalSeconds);
     const int scorers = turn == Turn::COMPUTER ? _model.UserScore() : _model.ComputerScore();
-    if (scorers == _model.PointsToWin()) {
+    if (scorers >= _model.PointsToWin()) {
         EndMinigame();
         co_return;
     }

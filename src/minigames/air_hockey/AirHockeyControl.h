@@ -27,8 +27,6 @@ public:
     void UserDrag() { Hand().Dismiss(); }
 
     bool IsPlaying() const { return _view->IsPlaying(); }
-    engine::Ref<engine::Object> ComputerGoal() const { return _computerGoal; }
-    engine::Ref<engine::Object> UserGoal() const { return _userGoal; }
 
 protected:
     void OnGameInitialized() override;
@@ -39,6 +37,7 @@ private:
     engine::Routine GoalRoutine(Turn turn);
 
     engine::Ref<engine::Object> _computerGoal;
+    /// The child's goal: every trigger but the computer's is one, so nothing needs to name it.
     engine::Ref<engine::Object> _userGoal;
     engine::Ref<AirHockeyScore> _score;
     /// The first throw-in's hint has been shown.

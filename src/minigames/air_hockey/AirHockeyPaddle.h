@@ -33,7 +33,6 @@ public:
 
     engine::Vec2 InitialPosition() const { return _initialPosition; }
     engine::Vec2 Velocity() const { return _velocity; }
-    float Speed() const { return _speed; }
 
 protected:
     void OnCreate() override;

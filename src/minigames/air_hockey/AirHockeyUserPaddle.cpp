@@ -26,8 +26,6 @@ void AirHockeyUserPaddle::OnCreate() {
     AirHockeyPaddle::OnCreate();
     // Moved only by the finger and the glides home, it still pushes the puck.
     _rb->SetType(BodyType::Kinematic);
-    _localHalfWidth = _halfWidth;
-    _localHalfHeight = _halfHeight;
     _targetPos = _initialPosition;
     _rb->SetPosition(Vec2(GetObject().Position()));
     _rb->Stop();
@@ -49,7 +47,7 @@ void AirHockeyUserPaddle::Drag(Vec2 pointer, bool pressed, bool held) {
     }
     if (!_isDragging) return;
     if (held) {
-        _targetPos = Clamped(pointer + _offsetWorld, {_localHalfWidth, _localHalfHeight});
+        _targetPos = Clamped(pointer + _offsetWorld, {_halfWidth, _halfHeight});
         _control->UserDrag();
         return;
     }

@@ -37,7 +37,6 @@ private:
     engine::Ref<engine::Body> _rb;
     bool _isDragging = false;
     engine::Vec2 _offsetWorld{}, _targetPos{};
-    float _localHalfWidth = 0, _localHalfHeight = 0;
 };
 
 }  // namespace mimsy
