@@ -28,7 +28,7 @@ protected:
     static float FenceX() { return Find("Fence")->Position().x; }
     static float SavedX() { return Find("SavedPoint")->Position().x; }
 
-    static Ref<CountSheepsSheep> FirstSheep() {
+    Ref<CountSheepsSheep> FirstSheep() {
         Await("a sheep", [] { return !Sheeps().empty(); });
         return Sheeps().front();
     }
@@ -51,7 +51,7 @@ protected:
     }
 
     /// Lets the sheep walk into the fence until the game is lost.
-    static void NeverTap() {
+    void NeverTap() {
         Await("the third crash", [] { return Game().NumCrashes() == 3; }, Frames(kLongestGame));
     }
 };
@@ -143,6 +143,7 @@ TEST_F(CountTheSheepTest, ASheepTappedTooSoonLandsShortAndCanBeTappedAgain) {
     Await("the sheep on the screen", [&] { return X(*sheep) > -6.5f; });
     Tap(*sheep);
     ASSERT_EQ(sheep->CurrentState(), State::JUMPING);
+    // Read a frame into the jump, which covers 3.6 units in a second.
     const float from = X(*sheep);
     // Tapped in the air it goes on as it was.
     Step(Frames(.4f));
@@ -151,7 +152,7 @@ TEST_F(CountTheSheepTest, ASheepTappedTooSoonLandsShortAndCanBeTappedAgain) {
 
     Await("the landing", [&] { return sheep->CurrentState() != State::JUMPING; });
     EXPECT_EQ(sheep->CurrentState(), State::WALKING);
-    EXPECT_NEAR(X(*sheep), from + 3.6f, .05f) << "one jump, not two";
+    EXPECT_NEAR(X(*sheep), from + 3.6f, .1f) << "one jump, not two";
     EXPECT_LT(X(*sheep), FenceX());
     Await("the sheep near the fence", [&] { return X(*sheep) > kReadyFrom; });
     Tap(*sheep);

@@ -1,5 +1,6 @@
 #include "minigames/count_sheep/CountSheepsControl.h"
 
+#include "app/widgets/ProgressbarRender.h"
 #include "engine/core/Random.h"
 #include "minigames/framework/BigPlayOverlay.h"
 
