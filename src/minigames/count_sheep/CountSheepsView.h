@@ -36,7 +36,6 @@ public:
 
     /// Zero once the first sheep is gone.
     engine::Vec2 GetFirstSheepPosition() const;
-    float GetTimeRemaining() const { return std::max(_songDuration - _timer, 0.0f); }
     float SongDuration() const { return _songDuration; }
     /// Seconds of the song played.
     float SongTime() const { return _timer; }
