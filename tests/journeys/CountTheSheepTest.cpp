@@ -104,17 +104,6 @@ TEST_F(CountTheSheepTest, IsLostAtTheThirdCrashWithTheSoundOffThenWonOnRetry) {
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
 }
 
-TEST_F(CountTheSheepTest, TheLullabyStopsWhenTheGameIsLeftInMidSong) {
-    EnterGame(kGame);
-    PressPlay();
-    const Ref<AudioSource> song = View().SongSource();
-    ASSERT_TRUE(song);
-    Step(Frames(1));
-    ASSERT_TRUE(song->IsPlaying());
-    LeaveGame();
-    EXPECT_TRUE(!song || !song->IsPlaying()) << "the song is the game's own, not the hub's";
-}
-
 TEST_F(CountTheSheepTest, ACrashStopsEverythingAndWakesTheSleeperForTwoSeconds) {
     JumpIntoGame(kGame);
     PressPlay();

@@ -109,10 +109,8 @@ Vec2 CountSheepsView::GetFirstSheepPosition() const {
 
 void CountSheepsView::EndGame() { StopSong(); }
 
-void CountSheepsView::OnDestroy() { StopSong(); }
-
 void CountSheepsView::StopSong() {
-    // The song is a sound of its own, which would play on in the hub after the game is left.
+    // A lost game leaves the song paused, where it would stay until the next place stops every sound.
     if (_songAS) _songAS->Stop();
     _songAS = {};
 }

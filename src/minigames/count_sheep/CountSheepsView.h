@@ -46,9 +46,6 @@ public:
 
     void EndGame() override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Routine SongClock();
     void StopSong();
