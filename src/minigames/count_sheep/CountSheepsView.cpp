@@ -30,6 +30,7 @@ void CountSheepsView::Describe(Schema<CountSheepsView>& schema) {
         .Field("_SFXScratch", &CountSheepsView::_SFXScratch)
         .Field("_SFXSilence", &CountSheepsView::_SFXSilence)
         .Field("_SFXCharacterWakeUp", &CountSheepsView::_SFXCharacterWakeUp)
+        .Field("_clearEffect", &CountSheepsView::_clearEffect)
         .Shown("_songDuration", &CountSheepsView::_songDuration)
         .Shown("_timer", &CountSheepsView::_timer)
         .Shown("_isPaused", &CountSheepsView::_isPaused);
@@ -91,7 +92,9 @@ void CountSheepsView::ResumeGame() {
 
 void CountSheepsView::DestroySheeps() {
     for (const Ref<CountSheepsSheep>& sheep : std::exchange(_sheeps, {})) {
-        if (sheep) sheep->GetObject().Destroy();
+        if (!sheep) continue;
+        if (_clearEffect) Instantiate(_clearEffect, Placement{.position = sheep->GetObject().Position()});
+        sheep->GetObject().Destroy();
     }
 }
 

@@ -67,6 +67,8 @@ private:
     engine::Ref<engine::AudioClip> _SFXScratch;
     engine::Ref<engine::AudioClip> _SFXSilence;
     engine::Ref<engine::AudioClip> _SFXCharacterWakeUp;
+    /// Where each sheep was when the field is cleared, so that none simply blinks out.
+    engine::Ref<engine::Object> _clearEffect;
 
     /// Absent while effects are muted.
     engine::Ref<engine::AudioSource> _songAS;
