@@ -16,6 +16,8 @@ namespace {
 
 constexpr auto kGame = "Connections";
 const std::string kPairKey(ConnectionsModel::kPairIndexKey);
+/// A thread's end lies on its pin within rounding, in world units.
+constexpr float kOnThePin = 1e-4f;
 
 class ConnectionsTest : public ArcadeTest {
 protected:
@@ -89,20 +91,21 @@ TEST_F(ConnectionsTest, IsWonFromTheHubAndAgainWithTheSoundOff) {
         PlayRound(/*fromTheThings=*/round == 2);
         EXPECT_EQ(KeptLines(), 4) << "every thread stays until the round is over";
         EXPECT_FALSE(Find<HandView>()) << "the hand goes at the first match";
-        Await("the bar to move on", [round] {
-            return std::abs(Find<ProgressbarRender>()->Value() - static_cast<float>(round) / 3) < 0.01f;
-        });
+        Await("the bar to move on",
+              [round] { return std::abs(Find<ProgressbarRender>()->Value() - static_cast<float>(round) / 3) < 0.01f; });
     }
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
 
+    BackToHub();
+
     TurnSoundOff();
-    Retry();
+    EnterGame(kGame);
     WaitForRound();
     // A finger draws without the wool's sound, which is not there to be stopped when it lifts.
     Press(PixelOf(*Friends().front()));
     Glide(PixelOf(StrangerTo(*Friends().front())));
     EXPECT_TRUE(Lines().IsDragging());
-    EXPECT_FALSE(Lines().DrawingSound());
+    EXPECT_FALSE(Lines().DrawingSound()) << "muted effects give the wool no source";
     Release();
     for (int round = 1; round <= 3; ++round) PlayRound();
     EXPECT_EQ(WaitForResult(), Outcome::Victory);
@@ -121,10 +124,11 @@ TEST_F(ConnectionsTest, ALineThatFindsNoPartnerGoesAndChangesNothing) {
         /// Who laments: none when the line met nobody.
         const ConnectionsItemLeft* lamenting;
     };
-    for (const auto& [what, to, lamenting] : std::vector<Case>{{"its own card", PixelOf(first), nullptr},
-                                                                {"the empty cork", emptyCork, nullptr},
-                                                                {"another friend", PixelOf(second), &first},
-                                                                {"another's thing", PixelOf(StrangerTo(first)), &first}}) {
+    for (const auto& [what, to, lamenting] :
+         std::vector<Case>{{"its own card", PixelOf(first), nullptr},
+                           {"the empty cork", emptyCork, nullptr},
+                           {"another friend", PixelOf(second), &first},
+                           {"another's thing", PixelOf(StrangerTo(first)), &first}}) {
         SCOPED_TRACE(what);
         Press(PixelOf(first));
         Glide(to);
@@ -150,8 +154,8 @@ TEST_F(ConnectionsTest, AMatchKeepsItsThreadOnBothPinsAndItsCardsTakeNoMoreFinge
     ASSERT_TRUE(first.Solved && thing.Solved);
     ASSERT_EQ(KeptLines(), 1);
     const Ref<InkLine> kept = Lines().GetObject().Child(0)->GetComponent<InkLine>();
-    EXPECT_EQ(kept->Points().front(), thing.SnapPosition());
-    EXPECT_EQ(kept->Points().back(), first.SnapPosition());
+    EXPECT_LT(Distance(kept->Points().front(), thing.SnapPosition()), kOnThePin);
+    EXPECT_LT(Distance(kept->Points().back(), first.SnapPosition()), kOnThePin);
     Await("the hand to go", [] { return !Find<HandView>(); });
 
     for (const ConnectionsItem* solved : std::initializer_list<const ConnectionsItem*>{&first, &thing}) {
@@ -195,7 +199,7 @@ TEST_F(ConnectionsTest, ASecondFingerTakesTheLineOverAndTheFirstLiftIsNotHeard) 
     Step(2);
     EXPECT_TRUE(second.Solved && thing.Solved);
     ASSERT_EQ(KeptLines(), 1);
-    EXPECT_EQ(LastPointOfLine(0), thing.SnapPosition());
+    EXPECT_LT(Distance(LastPointOfLine(0), thing.SnapPosition()), kOnThePin);
     EXPECT_FALSE(first.Solved);
 }
 

@@ -1,5 +1,6 @@
 #include "minigames/connections/ConnectionsModel.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "support/GameTest.h"
 
@@ -13,14 +14,14 @@ constexpr auto kPictures = "minigames/connections/pictures/";
 class ConnectionsModelTest : public GameTest {
 protected:
     /// Ten pairs, told apart by their pictures.
-    static engine::Ref<ConnectionsGameData> TenPairs(GameTest& test) {
+    engine::Ref<ConnectionsGameData> TenPairs() {
         std::string pairs;
-        for (const char* picture : {"palette", "wand", "trophy", "crown", "cupcake", "duck", "teddy", "note", "kite",
-                                    "cloud"}) {
+        for (const char* picture :
+             {"palette", "wand", "trophy", "crown", "cupcake", "duck", "teddy", "note", "kite", "cloud"}) {
             pairs += std::string("  - {CharacterId: MIMSY, RightItem: cast/mimsy/rig, LeftItemsList: [") + kPictures +
                      picture + "]}\n";
         }
-        test.AddContent("test/ten_pairs", "class: ConnectionsGameData\nPairs:\n" + pairs);
+        AddContent("test/ten_pairs", "class: ConnectionsGameData\nPairs:\n" + pairs);
         return engine::Assets::Load<ConnectionsGameData>("test/ten_pairs");
     }
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(ConnectionsModelTest, RoundsTakeConsecutivePairsAndTheNextGameGoesOnAfterThem) {
-    const engine::Ref<ConnectionsGameData> data = TenPairs(*this);
+    const engine::Ref<ConnectionsGameData> data = TenPairs();
     ConnectionsModel game(data, 4);
     game.InitializeGame();
     EXPECT_NE(game.Pairs(), data->Pairs) << "each game shuffles its own order";
@@ -51,7 +52,7 @@ TEST_F(ConnectionsModelTest, RoundsTakeConsecutivePairsAndTheNextGameGoesOnAfter
 }
 
 TEST_F(ConnectionsModelTest, AStoredPlaceOutOfRangeStartsAtTheFirstPair) {
-    const engine::Ref<ConnectionsGameData> data = TenPairs(*this);
+    const engine::Ref<ConnectionsGameData> data = TenPairs();
     for (const int stored : {10, 11, 400, -1, -10}) {
         engine::Use<engine::Preferences>().SetInt(std::string(ConnectionsModel::kPairIndexKey), stored);
         ConnectionsModel game(data, 4);
@@ -62,12 +63,13 @@ TEST_F(ConnectionsModelTest, AStoredPlaceOutOfRangeStartsAtTheFirstPair) {
 }
 
 TEST_F(ConnectionsModelTest, ACollectionTooShortForARoundIsRefused) {
-    const engine::Ref<ConnectionsGameData> data = TenPairs(*this);
+    const engine::Ref<ConnectionsGameData> data = TenPairs();
     EXPECT_NO_THROW(ConnectionsModel(data, 10).Validate());
     EXPECT_THROW(ConnectionsModel(data, 11).Validate(), engine::ContentError);
     EXPECT_THROW(ConnectionsModel(data, 0).Validate(), engine::ContentError);
     EXPECT_THROW(ConnectionsModel({}, 4).Validate(), engine::ContentError);
-    AddContent("test/pictureless", "{class: ConnectionsGameData, Pairs: [{CharacterId: MIMSY, RightItem: cast/mimsy/rig}]}");
+    AddContent("test/pictureless",
+               "{class: ConnectionsGameData, Pairs: [{CharacterId: MIMSY, RightItem: cast/mimsy/rig}]}");
     EXPECT_THROW(engine::Assets::Load<ConnectionsGameData>("test/pictureless"), engine::ContentError);
 }
 

@@ -27,7 +27,12 @@ void ConnectionsItem::OnCreate() { _originalScale = Vec2(GetObject().LocalScale(
 
 void ConnectionsItem::OnStart() { _connectionManager = Scenes::FindFirst<ConnectionsLine>(); }
 
-Vec2 ConnectionsItem::SnapPosition() const { return Vec2(_lineSnapPoint->Position()); }
+Vec2 ConnectionsItem::SnapPosition() const {
+    // Where the pin stands once the card has sprung back from a pop, so that a thread tied now stays on it.
+    const Vec2 card(GetObject().Position());
+    const float shrink = GetObject().LocalScale().x / _originalScale.x;
+    return card + (Vec2(_lineSnapPoint->Position()) - card) / shrink;
+}
 
 void ConnectionsItem::Pop() {
     Object& object = GetObject();

@@ -14,9 +14,7 @@ class ConnectionsLine;
 /// A card of the matching game, on a canvas: a finger that goes down on it draws a line from it, and lets the lines
 /// know where it is lifted. The card's one touchable picture is a direct child, so that whatever lies under a finger
 /// leads back to its card through its parent.
-class ConnectionsItem : public engine::Component,
-                        public engine::PointerDownHandler,
-                        public engine::PointerUpHandler {
+class ConnectionsItem : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     static void Describe(engine::Schema<ConnectionsItem>& schema);
 
@@ -27,7 +25,7 @@ public:
     /// Which pair of the round it belongs to.
     int Id() const { return _id; }
     engine::Vec2 OriginalScale() const { return _originalScale; }
-    /// Where lines meet it, in the world.
+    /// Where lines meet it, in the world, at the card's own size.
     engine::Vec2 SnapPosition() const;
     engine::Ref<engine::Object> LineSnapPoint() const { return _lineSnapPoint; }
 

@@ -96,7 +96,7 @@ bool ConnectionsLine::ConnectTo(ConnectionsItem& hitItem, bool matchedBefore) {
         start.Solved = true;
         hitItem.Solved = true;
         start.Pop();
-        for (const Vec2 place : {start.SnapPosition(), hitItem.SnapPosition()})
+        for (const Vec2& place : {start.SnapPosition(), hitItem.SnapPosition()})
             FXManager::Get()->ExtendedGameGoodStepFX(place, /*particlesScale=*/1, /*playNarration=*/false,
                                                      /*playCharacterSFX=*/false);
         Say(Voice::ExpressionType::WIN, speaker);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/Ease.h"
 #include "minigames/connections/ConnectionsItemLeft.h"
 #include "minigames/connections/ConnectionsItemRight.h"
 #include "minigames/connections/ConnectionsModel.h"
