@@ -1,6 +1,7 @@
 #include "minigames/connections/ConnectionsControl.h"
 
 #include "app/widgets/ProgressbarRender.h"
+#include "engine/skeleton/Rig.h"
 
 namespace mimsy {
 
@@ -23,6 +24,9 @@ void ConnectionsControl::OnValidate() {
     GameControlBase::OnValidate();
     _model.Validate();
     if (_numRounds < 1) throw ContentError("The matching game needs a round.");
+    // Any friend may stand on any card, so each must play what the card asks of it.
+    for (const ConnectionsModel::ConnectionsPair& pair : _model.CollectionPairs())
+        _view->LeftItemTemplate().CheckRig(*pair.RightItem);
 }
 
 void ConnectionsControl::OnGameInitialized() {

@@ -23,10 +23,11 @@ void ConnectionsItemLeft::Describe(Schema<ConnectionsItemLeft>& schema) {
 }
 
 void ConnectionsItemLeft::OnValidate() {
-    // Every friend of the game plays these, so the template's rig stands for all of them.
-    const Ref<Rig> rig = _skeletonGraphic->Rig();
-    if (!rig) return;
-    for (const std::string& name : {_idleAnimation, _winAnimation, _loseAnimation}) rig->CheckAnimation(name);
+    if (const Ref<Rig> rig = _skeletonGraphic->Rig()) CheckRig(*rig);
+}
+
+void ConnectionsItemLeft::CheckRig(const Rig& rig) const {
+    for (const std::string& name : {_idleAnimation, _winAnimation, _loseAnimation}) rig.CheckAnimation(name);
 }
 
 void ConnectionsItemLeft::ChangeSkeleton(Ref<Rig> skeletonDataAsset, VoiceExpressionManager::CharacterID characterID) {

@@ -23,6 +23,8 @@ public:
     void TriggerAnimation(bool win);
 
     engine::Ref<engine::CanvasSkeleton> SkeletonGraphic() const { return _skeletonGraphic; }
+    /// Throws ContentError for a rig that lacks the card's idle, cheer or lament.
+    void CheckRig(const engine::Rig& rig) const;
 
     VoiceExpressionManager::CharacterID CharacterId = VoiceExpressionManager::CharacterID::NOTSET;
 

@@ -30,7 +30,6 @@ void ConnectionsModel::OnGameInitialize() {
 
 std::vector<ConnectionsModel::ConnectionsPair> ConnectionsModel::GeneratePuzzle() {
     Validate();
-    if (_pairs.empty()) OnGameInitialize();
     Preferences& preferences = Use<Preferences>();
     const std::string key(kPairIndexKey);
     const int count = static_cast<int>(_pairs.size());

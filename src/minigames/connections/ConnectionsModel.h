@@ -32,6 +32,8 @@ public:
     const std::vector<ConnectionsPair>& Pairs() const { return _pairs; }
     /// Throws ContentError for a collection too short for a round.
     void Validate() const;
+    /// As the content wrote them.
+    const std::vector<ConnectionsPair>& CollectionPairs() const { return _pairsCollection->Pairs; }
 
 protected:
     void OnGameInitialize() override;

@@ -41,6 +41,7 @@ public:
     const std::vector<engine::Ref<ConnectionsItemLeft>>& LeftItems() const { return _leftItems; }
     const std::vector<engine::Ref<ConnectionsItemRight>>& RightItems() const { return _rightItems; }
     engine::Ref<ConnectionsLine> Lines() const { return _lines; }
+    const ConnectionsItemLeft& LeftItemTemplate() const { return *_connectionItemLeftPF; }
 
 private:
     void TakePlayPositions();
