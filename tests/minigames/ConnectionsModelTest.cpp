@@ -75,3 +75,26 @@ TEST_F(ConnectionsModelTest, ACollectionTooShortForARoundIsRefused) {
 
 }  // namespace
 }  // namespace mimsy
+
+namespace mimsy {
+namespace {
+
+class ConnectionsContentTest : public GameTest {};
+
+TEST_F(ConnectionsContentTest, AFriendWhoCannotPlayTheCardsAnimationsIsRefused) {
+    AddContent("test/plain_rig", "class: Rig\ndrawing: workshop/skeletons/jack");
+    std::string pairs = "class: ConnectionsGameData\nPairs:\n";
+    for (const char* rig : {"cast/mimsy/rig", "cast/vexie/rig", "cast/hopsy/rig", "test/plain_rig"}) {
+        pairs += std::string("  - {CharacterId: MIMSY, RightItem: ") + rig +
+                 ", LeftItemsList: [minigames/connections/pictures/palette]}\n";
+    }
+    AddContent("test/pairs", pairs);
+    EXPECT_THAT(
+        [&] {
+            Spawn("{extends: minigames/connections/game, ConnectionsControl: {model: {_pairsCollection: test/pairs}}}");
+        },
+        testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr("idle")));
+}
+
+}  // namespace
+}  // namespace mimsy
