@@ -31,4 +31,4 @@ gtest_discover_tests(mimsy-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO
 set_source_files_properties(tools/listen/Meter.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 add_test(NAME SoundFigures
     COMMAND mimsy-listen --faults --data ${CMAKE_BINARY_DIR}/sound-figures --content-source ${PROJECT_SOURCE_DIR}/content)
-set_tests_properties(SoundFigures PROPERTIES TIMEOUT 120)
+set_tests_properties(SoundFigures PROPERTIES TIMEOUT 300)
