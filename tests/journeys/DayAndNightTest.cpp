@@ -155,7 +155,7 @@ TEST_F(DayAndNightTest, CustardosCurtainsHideTheSunAndKeepTheNightOut) {
     TapAt(window, {0.4f, 1.2f});  // the glass, behind them
     EXPECT_TRUE(SwitchDayNight::IsDay()) << "the night came in through shut curtains";
 
-    TapAt(window, {-1.3f, 1.4f});
+    TapAt(window, {1.3f, 1.4f});  // the other curtain
     EXPECT_TRUE(controller->IsCurtainOpened());
     EXPECT_TRUE(sunlight->IsActiveSelf());
     TapAt(window, {0.4f, 1.2f});
