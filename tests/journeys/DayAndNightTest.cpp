@@ -68,6 +68,10 @@ TEST_F(DayAndNightTest, TheSkyTurnsEveryWindowAndTheGardenToNightAndBack) {
     EXPECT_FALSE(SwitchDayNight::IsDay());
     EXPECT_EQ(ColourOf(garden), Hour(garden, false));
     EXPECT_THAT(WindowViews(), testing::Each(testing::Eq("night")));
+    for (const auto& window : WindowIlumination::All()) {
+        EXPECT_EQ(window->GetObject().FindChild("Glow")->GetComponent<Light>()->Tint(), Color::Hex(0x9DB4FF))
+            << "a window lets the sun in at night";
+    }
     const auto& night = Find("Sky/Night")->GetComponent<SpriteRenderer>();
     Await("the night sky to fade in", [&] { return night->Tint().a == 1; });
     AwaitStill(*Find("Sky/SunAndMoon"));
@@ -138,6 +142,9 @@ TEST_F(DayAndNightTest, TheLanternLightsUpOnlyOnceItHasItsBatteriesAndKeepsThem)
     ComeBackToRoom();
     ASSERT_TRUE(TheItem("lantern"));
     EXPECT_TRUE(TheItem("lantern")->GetComponent<Lantern>()->HasBatteries());
+    EXPECT_FALSE(TheItem("lantern")->GetObject().FindChild("Light")->IsActiveSelf()) << "it comes back as it was made";
+    TapItem(TheItem("lantern"));
+    EXPECT_TRUE(TheItem("lantern")->GetObject().FindChild("Light")->IsActiveSelf());
     EXPECT_FALSE(TheItem("batteries"));
 }
 
@@ -157,6 +164,14 @@ TEST_F(DayAndNightTest, CustardosCurtainsHideTheSunAndKeepTheNightOut) {
 
     TapAt(window, {1.3f, 1.4f});  // the other curtain
     EXPECT_TRUE(controller->IsCurtainOpened());
+    // Two taps at once are one.
+    controller->ToggleCurtain();
+    controller->ToggleCurtain();
+    EXPECT_FALSE(controller->IsCurtainOpened());
+    Wait(0.2f);  // Longer than a curtain's rest, which is what this checks.
+    controller->ToggleCurtain();
+    EXPECT_TRUE(controller->IsCurtainOpened());
+    Wait(0.2f);
     EXPECT_TRUE(sunlight->IsActiveSelf());
     TapAt(window, {0.4f, 1.2f});
     EXPECT_FALSE(SwitchDayNight::IsDay());
