@@ -11,6 +11,9 @@ public:
 
     engine::Color DayColor() const { return _dayColor; }
     engine::Color NightColor() const { return _nightColor; }
+    engine::Color ColorFor(bool isDay) const { return isDay ? _dayColor : _nightColor; }
+    /// Whether a light of this colour is at its day colour, give or take a rounding.
+    bool IsDayColor(engine::Color color) const;
 
 private:
     engine::Color _dayColor;
