@@ -15,16 +15,18 @@ ENGINE_REGISTER(GameSelectorUnitRender);
 void GameSelectorUnitRender::Describe(Schema<GameSelectorUnitRender>& schema) {
     schema.Extends<ButtonRender>()
         .Required("missionText", &GameSelectorUnitRender::_missionText)
-        .Required("outlineColorImage", &GameSelectorUnitRender::_outlineColorImage);
+        .Required("outlineColorImage", &GameSelectorUnitRender::_outlineColorImage)
+        .Shown("game", &GameSelectorUnitRender::_game);
 }
 
-GameSelectorUnitRender& GameSelectorUnitRender::Initialize(const GameSO& data, Color color, const Entity& owner,
+GameSelectorUnitRender& GameSelectorUnitRender::Initialize(Ref<GameSO> data, Color color, const Entity& owner,
                                                            std::function<void()> onClickAction) {
+    _game = std::move(data);
     AssignMethodToButton(owner, std::move(onClickAction));
     SetColor(color);
-    SetMissions(data.MissionProgress(), static_cast<int>(data.Missions().size()));
-    ChangeText(data.GameName());
-    ChangeSprite(data.Artwork());
+    SetMissions(_game->MissionProgress(), static_cast<int>(_game->Missions().size()));
+    ChangeText(_game->GameName());
+    ChangeSprite(_game->Artwork());
     return *this;
 }
 

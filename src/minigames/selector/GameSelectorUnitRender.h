@@ -11,15 +11,18 @@ class GameSelectorUnitRender : public ButtonRender {
 public:
     static void Describe(engine::Schema<GameSelectorUnitRender>& schema);
 
-    GameSelectorUnitRender& Initialize(const GameSO& data, engine::Color color, const engine::Entity& owner,
+    GameSelectorUnitRender& Initialize(engine::Ref<GameSO> data, engine::Color color, const engine::Entity& owner,
                                        std::function<void()> onClickAction);
     void SetColor(engine::Color color);
     /// The done ones, and the total at half size.
     void SetMissions(int completedCount, int maxCount);
 
+    engine::Ref<GameSO> Game() const { return _game; }
+
 private:
     engine::Ref<engine::Text> _missionText;
     engine::Ref<engine::Image> _outlineColorImage;
+    engine::Ref<GameSO> _game;
 };
 
 }  // namespace mimsy

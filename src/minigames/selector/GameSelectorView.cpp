@@ -100,7 +100,7 @@ void GameSelectorView::SpawnGames(const std::vector<Ref<GameSO>>& gameDatas, Col
     ClearGameButtons();
     for (const Ref<GameSO>& game : gameDatas) {
         const Ref<GameSelectorUnitRender> unit = Instantiate(_gameUnitPrefab, _contentTransform);
-        unit->Initialize(*game, color, owner, [onClickAction, game] { onClickAction(game); });
+        unit->Initialize(game, color, owner, [onClickAction, game] { onClickAction(game); });
         unit->Show(true, 0);
         _gameSelectorUnits.push_back(unit);
     }
