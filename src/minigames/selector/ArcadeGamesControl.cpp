@@ -7,7 +7,6 @@
 #include "app/scenes/SceneControl.h"
 #include "app/widgets/ButtonRender.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "minigames/framework/GameManager.h"
 #include "minigames/framework/GameSO.h"
 #include "minigames/selector/ArcadeGamesView.h"
@@ -32,7 +31,7 @@ void ArcadeGamesControl::Describe(Schema<ArcadeGamesControl>& schema) {
 }
 
 void ArcadeGamesControl::OnCreate() {
-    if (const Ref<Camera> camera = Camera::Main()) camera->FitToScreen();
+    // The tune of the place the player comes from gives way to this one.
     AudioManager::Get()->StopNarrations();
     AudioManager::Get()->StopAllSfx();
     if (_music) AudioManager::Get()->PlayMusic(_music);

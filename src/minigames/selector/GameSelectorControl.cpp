@@ -21,7 +21,9 @@ void GameSelectorControl::Initialize(const ArcadeGamesModel& model, const Entity
     _model = model;
     _onConfirmGame.Clear();
     if (onConfirmGame) _onConfirmGame.Subscribe(owner, std::move(onConfirmGame));
-    _gamesLayoutShown = false;
+    _gamesLayoutShown = _gamesLayoutOpen = false;
+    _isChoosing = true;
+    _lastCharacterSelected = _characterShown = {};
     _view->RandomButton()->AssignMethodToButton(*this, [this] { OnClickRandomMode(); });
     _view->Initialzie();
 }
