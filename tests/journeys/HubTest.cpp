@@ -8,6 +8,7 @@
 #include "minigames/framework/GameManager.h"
 #include "minigames/hub/ArcadeGamesGameButton.h"
 #include "minigames/hub/ArcadeGamesScreenController.h"
+#include "minigames/selector/GameSelectorUnitRender.h"
 #include "support/ArcadeTest.h"
 #include "support/ContentLists.h"
 
@@ -97,8 +98,10 @@ TEST_F(HubTest, TheGameSceneWithoutAGameLeadsToTheSelector) {
     Boot();
     player->Open(scenes::kMinigame);
     AwaitScene(scenes::kGameSelector);
-    ChooseCharacter("Vexie");
-    Tap(*Tiles().at(0));
+    Tap(*Find("Friends/Vexie"));
+    const auto tile = [] { return Find<GameSelectorUnitRender>(); };
+    Await("the friend's games", [&] { return tile() && IsStill(tile()->GetObject()); });
+    Tap(*tile());
     WaitForPlay();
 }
 

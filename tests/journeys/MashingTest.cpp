@@ -1,5 +1,7 @@
 #include <map>
 
+#include "app/scenes/SceneControl.h"
+#include "app/scenes/SceneNames.h"
 #include "drive/Masher.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/house/IHouseCharacter.h"
@@ -104,6 +106,24 @@ TEST_P(GameMashingTest, ThreeWildFingersPlayWithoutAFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameMashingTest, testing::ValuesIn(content::Games()), NameOfParameter);
+
+/// The canvas arcade, whose friends, games, wheel and popup the fingers find.
+class SelectorMashingTest : public ArcadeTest {};
+
+TEST_F(SelectorMashingTest, ThreeWildFingersChooseWithoutAFault) {
+    constexpr int kRounds = 3;
+    constexpr int kFramesInEachRound = 600;
+    drive::Masher child(*player, 1);
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // A game tile, the wheel or the way back leads out of it: each round begins in it again.
+        if (!SceneControl::Instance()) Boot();
+        player->Open(scenes::kGameSelector);
+        AwaitScene(scenes::kGameSelector);
+        child.Play(kFramesInEachRound);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    }
+}
 
 }  // namespace
 }  // namespace mimsy

@@ -35,6 +35,7 @@ public:
     void Enable(bool enabled);
 
     engine::Ref<engine::Image> Artwork() const { return _artwork; }
+    engine::Ref<engine::Text> LabelText() const { return _text; }
     engine::Ref<engine::Button> Button() const { return _button; }
 
 protected:
