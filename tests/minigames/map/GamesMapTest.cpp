@@ -158,6 +158,7 @@ TEST_F(GamesMapTest, APointStillToReachShowsItsFigureBoxedAndCheersWhenReached) 
     EXPECT_FALSE(Find("bear")) << "the item it was taken from is gone";
 
     EXPECT_TRUE(map.LevelAchieved(1)) << "it gives a figure";
+    EXPECT_FALSE(map.LevelAchieved(0)) << "a point without a figure celebrates without one";
     EXPECT_FALSE(map.LevelAchieved(4));
     Wait(1.5f);
     EXPECT_GT(bear->GetObject().LocalScale().x, 1.4f) << "the figure comes forward";
