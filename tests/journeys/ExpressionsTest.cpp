@@ -6,6 +6,7 @@
 #include "characters/expressions/ExpressionTabRender.h"
 #include "drive/Masher.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ namespace {
 
 using engine::Vec2;
 using enum Characters;
-using Menu = Ref<ExpressionMenuRenderV2>;
+using Menu = engine::Ref<ExpressionMenuRenderV2>;
 
 constexpr const char* kMimsysHouse = "03.2 Mimsy House";
 
@@ -221,9 +222,10 @@ TEST_F(ExpressionsTest, WithTheEffectsMutedTheMenuAndItsEntriesPlayWithoutASound
     Tap(Outside());
     AwaitNoObject("ExpressionMenu");
     EXPECT_EQ(FaceOf(mimsy), "Expressions/love");
-    const auto sources = engine::Scenes::FindAll<engine::AudioSource>();
-    EXPECT_TRUE(std::ranges::none_of(sources, [](const auto& source) { return source->IsPlaying(); }))
-        << "a muted effect was heard";
+    for (const auto& source : engine::Scenes::FindAll<engine::AudioSource>()) {
+        const std::string clip = source->Clip() ? source->Clip()->Name() : "";
+        EXPECT_FALSE(source->IsPlaying() && source != AudioManager::Get()->CurrentMusic()) << clip << " was heard";
+    }
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
