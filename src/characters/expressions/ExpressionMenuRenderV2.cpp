@@ -120,7 +120,8 @@ void ExpressionMenuRenderV2::CreateCategories(const std::vector<ExpressionCatego
     _selectedTab.reset();
     for (int i = 0; i < static_cast<int>(categories.size()); ++i) {
         const Ref<Object> holder = Object::Create("Tab " + std::to_string(i + 1), _tabsTransform);
-        Element::Of(*holder);
+        // As large as a tab, so that the row keeps its place while its tab is chosen.
+        Element::Of(*holder).SetSize(Element::Of(_tabPrefab->GetObject()).Box().Size());
         const Ref<ExpressionTabRender> tab = Instantiate(_tabPrefab, holder);
         tab->Initialize(categories[static_cast<std::size_t>(i)], [this, i] {
             if (_onClickCategory) _onClickCategory(i);
@@ -139,6 +140,9 @@ void ExpressionMenuRenderV2::OnClickCategory(int index, const std::vector<Ref<Ex
         tab->Selected(false).Enable(true);
     }
     const Ref<ExpressionTabRender> tab = _tabs[static_cast<std::size_t>(index)];
+    // In front of the panel, over the place that it leaves in the row.
+    engine::Layout::RebuildNow(*_tabsTransform);
+    _selectedTabTransform->SetPosition(_tabTransforms[static_cast<std::size_t>(index)]->Position());
     tab->GetObject().SetParent(_selectedTabTransform, Keep::LocalPose);
     _selectedTab = {index, tab};
     tab->Selected(true).Enable(false);
