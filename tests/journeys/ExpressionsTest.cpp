@@ -182,7 +182,12 @@ TEST_F(ExpressionsTest, WhatAFriendCanDoDependsOnWhetherItSitsAndWhatItHolds) {
 TEST_F(ExpressionsTest, ATapOnTheFriendWhileItsMenuClosesClosesItAndTheNextOpensWhereTheFriendIsNow) {
     EnterHouse();
     const Character pupcake = MoveIn(PUPCAKE, {-2, -3});
-    const Menu first = OpenMenuOf(pupcake);
+    Tap(drive::WorldToPixel(GripOf(*pupcake)));
+    ASSERT_TRUE(MenuOf(pupcake));
+    EXPECT_EQ(MenuOf(pupcake)->SelectedCategory(), -1) << "no tab is chosen while the menu grows";
+    EXPECT_TRUE(MenuOf(pupcake)->Entries().empty());
+    const Menu first = MenuOf(pupcake);
+    Await("the menu to open", [&] { return IsStillOpen(first) && first->SelectedCategory() == 0; });
     Tap(drive::WorldToPixel(GripOf(*pupcake)));
     ASSERT_TRUE(first) << "it shrinks before it goes";
     EXPECT_TRUE(first->IsAnimating());

@@ -37,15 +37,15 @@ public:
     /// Whether the menu closes after playing it, even without `CloseOnPlay`.
     virtual bool ClosesMenu() const { return false; }
 
+    /// For a button without artwork: poses the character's own rig as a picture of the entry, and says how to frame it.
+    virtual EntryPicture PoseAsPicture(engine::Puppet& /*picture*/) const { return EntryPicture::None; }
+
     /// All the conditions hold for this character; an entry without any is always offered.
     bool IsValid(const CharacterView& character) const;
 
     engine::Ref<engine::Sprite> artwork;
     std::vector<Filter> conditions;
     bool CloseOnPlay = false;
-
-    /// For a button without artwork: poses the character's own rig as a picture of the entry, and says how to frame it.
-    virtual EntryPicture PoseAsPicture(engine::Puppet& /*picture*/) const { return EntryPicture::None; }
 };
 
 ENGINE_ENUM(ExpressionMenuEntrySO::Filter, STAND, SIT, HOLDING_ITEM, NONE);

@@ -74,12 +74,14 @@ ExpressionMenuRenderV2& ExpressionMenuRenderV2::ShowCharacter(Ref<Rig> rig, std:
 }
 
 void ExpressionMenuRenderV2::Open(std::function<void()> onComplete) {
+    _isClosing = false;
     _openSFX.Play();
     _coroutine.Restart(*this, OpenAnimation(std::move(onComplete)));
 }
 
 void ExpressionMenuRenderV2::Close(std::function<void()> onComplete) {
-    if (!_coroutine.IsRunning() || _rootTween.IsDone()) _closeSFX.Play();
+    // A close that starts again is the same close, and sounds once.
+    if (!std::exchange(_isClosing, true)) _closeSFX.Play();
     _coroutine.Restart(*this, CloseAnimation(std::move(onComplete)));
 }
 

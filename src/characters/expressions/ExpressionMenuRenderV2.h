@@ -110,6 +110,7 @@ private:
     engine::Tween _rootTween;
     Layout _target;
     engine::Vec3 _rootScale{1};
+    bool _isClosing = false;
     engine::Ref<engine::Rig> _characterRig;
     std::string _characterSkin;
 };
