@@ -14,6 +14,7 @@ class CharacterPersistenceHandler;
 class CharacterRenderingHandler;
 class CharacterSkinHandler;
 class ItemView;
+class ObjectWithMenuEntries;
 
 enum class CharacterState { Idle, BeingDragged, Sit };
 ENGINE_ENUM(CharacterState, Idle, BeingDragged, Sit);
@@ -56,6 +57,8 @@ public:
     bool HasAttachedItem() const;
     /// Shows or hides all that it holds.
     void ShowBoneSlots(bool show);
+    /// The tabs that what it holds adds to its expression menu, slot by slot.
+    std::vector<engine::Ref<ObjectWithMenuEntries>> GetHeldObjectEntries() const;
 
     // Taking hold
 
@@ -71,7 +74,8 @@ public:
 
     /// Lets go of everything. What no finger has taken falls to the floor.
     void DeattachItem();
-    /// `None` means every slot. The items are left where they are, for the caller to deal with.
+    /// `None` means every slot. The items are left where they are, for the caller to deal with. Any call ends the
+    /// running expression entries of everyone, since what they worked with may be gone.
     void DeattachItem(GenericBone boneType, bool setIdleAnimation);
     void DettachAndDropItem();
     /// Takes what it holds out of the save. The objects stay, to be destroyed with the character.

@@ -1,6 +1,8 @@
 // What a character holds and wears.
 #include <algorithm>
 
+#include "characters/expressions/CharacterExpressionHandler.h"
+#include "characters/expressions/ObjectWithMenuEntries.h"
 #include "characters/views/CharacterAnimationsHandler.h"
 #include "characters/views/CharacterView.h"
 #include "characters/views/ItemToss.h"
@@ -98,6 +100,14 @@ void CharacterView::ShowBoneSlots(bool show) {
     for (const auto& item : HeldItems()) item->GetObject().SetActive(show);
 }
 
+std::vector<Ref<ObjectWithMenuEntries>> CharacterView::GetHeldObjectEntries() const {
+    std::vector<Ref<ObjectWithMenuEntries>> entries;
+    for (const auto& item : HeldItems()) {
+        if (const auto own = item->GetComponent<ObjectWithMenuEntries>()) entries.push_back(own);
+    }
+    return entries;
+}
+
 bool CharacterView::TryAttachItem(GenericBone boneType, ItemView& item) {
     BoneSlot* slot = nullptr;
     if (boneType == GenericBone::Head && !IsSlotOcuppied(HeadSlot())) {
@@ -154,6 +164,7 @@ void CharacterView::DettachAndDropItem() {
 void CharacterView::DeattachItem(GenericBone boneType, bool setIdleAnimation) {
     for (BoneSlot& slot : SlotsOf(boneType)) {
         if (ItemIn(slot)) Release(slot, setIdleAnimation);
+        CharacterExpressionHandler::ResetExpressionEntriesBuffer();
     }
 }
 
