@@ -1,0 +1,29 @@
+#include "minigames/kit/SoundLoop.h"
+
+#include "app/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+
+namespace mimsy {
+
+using namespace engine;
+
+void SoundLoop::Start(Ref<AudioClip> clip) {
+    if (!clip) return;
+    if (!_source) {
+        _source = AudioManager::Get()->PlaySoundAndGetSource(clip, /*fadeIn=*/false, /*loop=*/true);
+        return;
+    }
+    if (_source->Clip() != clip) {
+        _source->Stop();
+        _source->SetClip(clip);
+    }
+    if (!_source->IsPlaying()) _source->Play();
+}
+
+void SoundLoop::Stop() {
+    if (_source) _source->Stop();
+}
+
+bool SoundLoop::IsPlaying() const { return _source && _source->IsPlaying(); }
+
+}  // namespace mimsy
