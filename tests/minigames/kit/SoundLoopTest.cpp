@@ -42,6 +42,28 @@ TEST_F(SoundLoopTest, StartingAgainAndAgainPlaysOneSource) {
     EXPECT_LT(Listen(), kInaudible);
 }
 
+TEST_F(SoundLoopTest, APreparedLoopIsSilentAndAPauseGoesOnFromWhereItWas) {
+    SoundLoop loop;
+    loop.Prepare(Clip("sounds/motor"));
+    ASSERT_TRUE(loop.Source()) << "held from the beginning";
+    EXPECT_FALSE(loop.IsPlaying());
+    EXPECT_LT(Listen(), kInaudible);
+    loop.Start(Clip("sounds/motor"));
+    EXPECT_GT(Listen(), kAudible);
+    loop.Pause();
+    EXPECT_TRUE(loop.Source()->IsPaused());
+    EXPECT_LT(Listen(), kInaudible);
+    loop.SetVolume(0.5f);
+    loop.Start(Clip("sounds/motor"));
+    EXPECT_FALSE(loop.Source()->IsPaused()) << "on from the pause";
+    EXPECT_EQ(loop.Source()->Volume(), 0.5f);
+    EXPECT_GT(Listen(), kAudible);
+    loop.Pause();
+    loop.Stop();
+    loop.Start(Clip("sounds/motor"));
+    EXPECT_TRUE(loop.IsPlaying()) << "a stop after a pause still starts again";
+}
+
 TEST_F(SoundLoopTest, AnotherClipTakesOverTheSameSource) {
     SoundLoop loop;
     loop.Start(Clip("sounds/motor"));
