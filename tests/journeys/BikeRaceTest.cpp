@@ -4,10 +4,10 @@
 #include "app/tips/HandView.h"
 #include "app/widgets/ButtonRender.h"
 #include "engine/skeleton/Puppet.h"
-#include "minigames/bike_race/BgMovement.h"
 #include "minigames/bike_race/BikeRaceComputerBiker.h"
 #include "minigames/bike_race/BikeRaceControl.h"
 #include "minigames/bike_race/BikeRaceUserBiker.h"
+#include "minigames/kit/EndlessScroll.h"
 #include "support/ArcadeTest.h"
 
 using namespace engine;
@@ -155,6 +155,8 @@ TEST_F(BikeRaceTest, TheCourseIsLaidOnceWithTheFinishNearItsEnd) {
 
 TEST_F(BikeRaceTest, ThePetalsFallOneAfterTheOtherForEver) {
     JumpIntoGame(kGame);
+    const float drop = Find("Petals")->GetComponent<EndlessScroll>()->Step();
+    ASSERT_NEAR(drop, 9, 0.01f) << "the far sheet stands its height above the near one";
     // Long enough for each to have gone down and come back in above twice.
     float highest = -100;
     float lowest = 100;
@@ -163,13 +165,13 @@ TEST_F(BikeRaceTest, ThePetalsFallOneAfterTheOtherForEver) {
         Step();
         const float near = Find("Petals/Near")->Position().y;
         const float far = Find("Petals/Far")->Position().y;
-        ASSERT_NEAR(std::abs(near - far), BgMovement::kDrop, 0.1f) << "one stays just above the other";
+        ASSERT_NEAR(std::abs(near - far), drop, 0.1f) << "one stays just above the other";
         highest = std::max({highest, near, far});
         lowest = std::min({lowest, near, far});
         lowestOfTheUpper = std::min(lowestOfTheUpper, std::max(near, far));
     }
-    EXPECT_NEAR(highest - lowest, 2 * BgMovement::kDrop, 0.1f) << "each goes all the way down";
-    EXPECT_NEAR(highest - lowestOfTheUpper, BgMovement::kDrop, 0.1f) << "and comes back in above the other";
+    EXPECT_NEAR(highest - lowest, 2 * drop, 0.1f) << "each goes all the way down";
+    EXPECT_NEAR(highest - lowestOfTheUpper, drop, 0.1f) << "and comes back in above the other";
 }
 
 }  // namespace

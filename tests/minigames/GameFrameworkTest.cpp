@@ -335,7 +335,7 @@ TEST_F(GameFrameworkTest, BackgroundsTakeTurnsAndScrollWithoutAGap) {
     const Ref<Object> root = Spawn(R"(
 ArcadeGamesBackgroundManager: {_backgrounds: [A, B]}
 children:
-  A: {extends: minigames/results/background, ArcadeGamesInfiniteBackground: {_scrollSpeed: 31}}
+  A: {extends: minigames/results/background, EndlessScroll: {_speed: 31}}
   B: {extends: minigames/results/background, active: false}
 )");
     root->GetComponent<ArcadeGamesBackgroundManager>()->ChangeBackground(

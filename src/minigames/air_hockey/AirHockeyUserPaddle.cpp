@@ -1,6 +1,5 @@
 #include "minigames/air_hockey/AirHockeyUserPaddle.h"
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

@@ -2,7 +2,6 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,14 +90,14 @@ void BikeRaceView::OnUpdate() {
 
 void BikeRaceView::StartRace() {
     _isMoving = true;
-    _sfxBikesAudioSource = PlayLoopingSound(_sfxBikes);
+    _bikesWhirr.Start(_sfxBikes);
     for (const Ref<BikeRaceBiker>& biker : _computerBikers) biker->StartRace();
     _userBiker->StartRace();
 }
 
 void BikeRaceView::StopRace() {
     _isMoving = false;
-    if (_sfxBikesAudioSource) _sfxBikesAudioSource->Stop();
+    _bikesWhirr.Stop();
     for (const Ref<BikeRaceBiker>& biker : _computerBikers) biker->StopRace();
     _userBiker->StopRace();
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "minigames/framework/GameView.h"
+#include "minigames/kit/SoundLoop.h"
 
 namespace engine {
 class AudioClip;
-class AudioSource;
 }  // namespace engine
 
 namespace mimsy {
@@ -56,6 +56,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDisable() override { _bikesWhirr.Stop(); }
 
 private:
     /// The tiles of one layer, each as wide as the first picture in the first.
@@ -74,8 +75,7 @@ private:
     std::vector<engine::Ref<engine::Object>> _layers;
     bool _isMoving = false;
     engine::Ref<engine::AudioClip> _sfxBikes;
-    /// Absent while effects are muted.
-    engine::Ref<engine::AudioSource> _sfxBikesAudioSource;
+    SoundLoop _bikesWhirr;
     engine::Ref<engine::Object> _startLine, _finishLine;
 };
 

@@ -1,10 +1,9 @@
 #include "minigames/circular_maze/CircularMazeControl.h"
 
 #include "WickFramework/characters/InGameCharacter.h"
-#include "app/audio/AudioManager.h"
 #include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Node.h"
@@ -64,15 +63,13 @@ void CircularMazeControl::OnValidate() {
 void CircularMazeControl::OnCreate() {
     _cam = Camera::Main();
     MakeBalls();
-    // Absent while effects are muted: then the maze turns without a sound.
-    _dragMazeAS = AudioManager::Get()->PlaySoundAndGetSource(_dragMazeSFX, /*fadeIn=*/false, /*loop=*/true);
-    if (_dragMazeAS) _dragMazeAS->Pause();
+    _dragMazeAS.Prepare(_dragMazeSFX);
 }
 
 void CircularMazeControl::OnDestroy() {
     // The sound plays on the run-wide sound service, which outlives the game: a game left in mid-turn must not leave
     // it looping in the hub.
-    if (_dragMazeAS) _dragMazeAS->Stop();
+    _dragMazeAS.Stop();
 }
 
 void CircularMazeControl::MakeBalls() {
@@ -135,12 +132,10 @@ void CircularMazeControl::FollowFinger() {
 }
 
 void CircularMazeControl::SoundTurning() {
-    if (!_dragMazeAS) return;
     if (_wallsRigidBody && _wallsRigidBody->AngularVelocity() != 0) {
-        if (_dragMazeAS->IsPaused()) _dragMazeAS->Resume();
-        if (!_dragMazeAS->IsPlaying()) _dragMazeAS->Play();
+        _dragMazeAS.Start(_dragMazeSFX);
     } else {
-        _dragMazeAS->Pause();
+        _dragMazeAS.Pause();
     }
 }
 
@@ -176,11 +171,11 @@ void CircularMazeControl::BallExit() {
 void CircularMazeControl::StopMaze() {
     _canMove = false;
     if (_wallsRigidBody) _wallsRigidBody->SetAngularVelocity(0);
-    if (_dragMazeAS) _dragMazeAS->Pause();
+    _dragMazeAS.Pause();
 }
 
 Routine CircularMazeControl::EndGame() {
-    if (_dragMazeAS) _dragMazeAS->Stop();
+    _dragMazeAS.Stop();
     if (const Ref<Collider> touchArea = GetComponent<Collider>()) touchArea->SetEnabled(false);
     if (_walls) {
         for (const Ref<Collider>& wall : _walls->GetComponentsInDescendants<Collider>()) wall->SetEnabled(false);

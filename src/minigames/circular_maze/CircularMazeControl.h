@@ -6,6 +6,7 @@
 #include "minigames/circular_maze/CircularMazeModel.h"
 #include "minigames/circular_maze/CircularMazeView.h"
 #include "minigames/framework/GameControl.h"
+#include "minigames/kit/SoundLoop.h"
 
 namespace engine {
 class AudioClip;
@@ -43,7 +44,7 @@ public:
     engine::Ref<engine::Object> Walls() const { return _walls; }
     engine::Ref<engine::Body> WallsBody() const { return _wallsRigidBody; }
     /// Empty while effects are muted.
-    engine::Ref<engine::AudioSource> TurningSound() const { return _dragMazeAS; }
+    engine::Ref<engine::AudioSource> TurningSound() const { return _dragMazeAS.Source(); }
 
 protected:
     void OnValidate() override;
@@ -86,7 +87,7 @@ private:
     bool _dragging = false;
     float _oldAngle = 0;
     engine::Ref<engine::Camera> _cam;
-    engine::Ref<engine::AudioSource> _dragMazeAS;
+    SoundLoop _dragMazeAS;
     bool _canMove = false;
 };
 

@@ -1,8 +1,8 @@
 #include "minigames/connections/ConnectionsLine.h"
 
-#include "app/audio/AudioManager.h"
+#include "app/audio/VoiceExpressionManager.h"
 #include "app/effects/FXManager.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
@@ -48,8 +48,7 @@ void ConnectionsLine::StartDragging(ConnectionsItem& startItem, int touchId) {
     _isDragging = true;
     _ink.Begin(startItem.SnapPosition());
     _lineRenderer->Show(_ink.Points());
-    StopDrawingSound();
-    _drawSound = AudioManager::Get()->PlaySoundAndGetSource(_drawSFX, /*fadeIn=*/false, /*loop=*/true);
+    _drawSound.Start(_drawSFX);
 }
 
 void ConnectionsLine::OnUpdate() {
@@ -72,7 +71,7 @@ void ConnectionsLine::StopDragging(ConnectionsItem& startItem, int touchId, Vec2
     // A finger whose line was taken over by another finger's card is lifted on nothing of ours.
     if (!_isDragging || touchId != _touchId || _startItem != &startItem) return;
     _isDragging = false;
-    StopDrawingSound();
+    _drawSound.Stop();
 
     bool matched = false;
     for (const Ref<Object>& graphic : EventSystem::Raycast(screenPoint)) {
@@ -133,15 +132,9 @@ void ConnectionsLine::DestroyAllLines() {
     _isDragging = false;
     _startItem = {};
     _ink.Clear();
-    StopDrawingSound();
+    _drawSound.Stop();
 }
 
-void ConnectionsLine::OnDisable() { StopDrawingSound(); }
-
-void ConnectionsLine::StopDrawingSound() {
-    // Effects that are muted give no source.
-    if (_drawSound) _drawSound->Stop();
-    _drawSound = {};
-}
+void ConnectionsLine::OnDisable() { _drawSound.Stop(); }
 
 }  // namespace mimsy

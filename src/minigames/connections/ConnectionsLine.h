@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "minigames/kit/InkStroke.h"
+#include "minigames/kit/SoundLoop.h"
 
 namespace engine {
 class AudioClip;
@@ -37,8 +38,8 @@ public:
     /// The line being drawn.
     engine::Ref<InkLine> LineRenderer() const { return _lineRenderer; }
     engine::Ref<ConnectionsItem> StartItem() const { return _startItem; }
-    /// The pen's scratch while a finger draws; empty at other times, and while effects are muted.
-    engine::Ref<engine::AudioSource> DrawingSound() const { return _drawSound; }
+    /// The pen's scratch, heard while a finger draws; empty before the first line, and while effects are muted.
+    engine::Ref<engine::AudioSource> DrawingSound() const { return _drawSound.Source(); }
 
 protected:
     void OnUpdate() override;
@@ -48,7 +49,6 @@ private:
     /// True when the card is the start's partner. A friend who is wrong laments, unless this lift matched already.
     bool ConnectTo(ConnectionsItem& hitItem, bool matchedBefore);
     void ShowLine(engine::Vec2 finger);
-    void StopDrawingSound();
 
     engine::Ref<engine::Object> _lineRendererPF;
     engine::Ref<ConnectionsControl> _control;
@@ -58,7 +58,7 @@ private:
     engine::Ref<ConnectionsItem> _startItem;
     int _touchId = 0;
     InkStroke _ink{kStepDistance};
-    engine::Ref<engine::AudioSource> _drawSound;
+    SoundLoop _drawSound;
 };
 
 }  // namespace mimsy

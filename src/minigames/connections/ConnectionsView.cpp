@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "WickFramework/utilities/RandomExtensions.h"
-#include "app/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
@@ -112,10 +112,6 @@ Vec2 ConnectionsView::GetRightItemTutorialPosition() const {
     const auto partner =
         std::ranges::find_if(_rightItems, [id](const Ref<ConnectionsItemRight>& item) { return item->Id() == id; });
     return partner == _rightItems.end() ? Vec2(0, 0) : Vec2((*partner)->GetObject().Position());
-}
-
-void ConnectionsView::PlaySound(const Ref<AudioClip>& clip) const {
-    if (const Ref<AudioManager> audio = AudioManager::Get()) audio->PlaySound(clip);
 }
 
 }  // namespace mimsy

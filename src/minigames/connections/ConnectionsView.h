@@ -46,7 +46,6 @@ public:
 private:
     void TakePlayPositions();
     engine::Routine SlideColumns(float leftX, float rightX, engine::Ease ease);
-    void PlaySound(const engine::Ref<engine::AudioClip>& clip) const;
 
     engine::Ref<engine::Object> _leftLayoutGroup;
     engine::Ref<engine::Object> _rightLayoutGroup;

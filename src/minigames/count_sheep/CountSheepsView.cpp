@@ -118,8 +118,4 @@ void CountSheepsView::StopSong() {
     _songAS = {};
 }
 
-void CountSheepsView::PlaySound(const Ref<AudioClip>& clip) const {
-    if (clip) AudioManager::Get()->PlaySound(clip);
-}
-
 }  // namespace mimsy

@@ -49,7 +49,6 @@ public:
 private:
     engine::Routine SongClock();
     void StopSong();
-    void PlaySound(const engine::Ref<engine::AudioClip>& clip) const;
 
     engine::Ref<engine::Object> _gameContainer;
     engine::Ref<engine::Skeleton> _sleepingCharacter;

@@ -1,7 +1,6 @@
 #include "minigames/draw_way/DrawingController.h"
 
-#include "app/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
@@ -43,8 +42,7 @@ void DrawingController::BeginLine(Vec2 point) {
     _lines.push_back(_activeLine);
     _ink.Begin(point);
     _activeLine->Show(_ink.Points());
-    StopDrawingSound();
-    _drawSound = AudioManager::Get()->PlaySoundAndGetSource(_drawSFX, /*fadeIn=*/false, /*loop=*/true);
+    _drawSound.Start(_drawSFX);
 }
 
 void DrawingController::ExtendLine(Vec2 point) {
@@ -53,13 +51,13 @@ void DrawingController::ExtendLine(Vec2 point) {
     // The first real line: now there is something to take back.
     if (_activeLine->PointsCount() == 2) _drawWayControl->ToogleButtons(true, true, DrawWayControl::kButtonsDelay);
     // The pencil falls silent with the ink.
-    if (_ink.IsDry()) StopDrawingSound();
+    if (_ink.IsDry()) _drawSound.Stop();
 }
 
 void DrawingController::EndLine(Vec2 point) {
     _ink.End(point);
     _activeLine->Show(_ink.Points());
-    StopDrawingSound();
+    _drawSound.Stop();
     if (_activeLine->PointsCount() < 2) {
         // A tap leaves no dot to trip over.
         DestroyLine();
@@ -78,7 +76,7 @@ void DrawingController::ClearLines() {
     _activeLine = {};
     _ink.Clear();
     _ink.Refill();
-    StopDrawingSound();
+    _drawSound.Stop();
 }
 
 void DrawingController::DestroyLine() {
@@ -87,7 +85,7 @@ void DrawingController::DestroyLine() {
     std::erase(_lines, _activeLine);
     _activeLine = {};
     _ink.Clear();
-    StopDrawingSound();
+    _drawSound.Stop();
 }
 
 void DrawingController::ToogleDrawing(bool enabled) {
@@ -96,13 +94,7 @@ void DrawingController::ToogleDrawing(bool enabled) {
     if (!enabled && _activeLine) EndLine(_ink.Points().back());
 }
 
-void DrawingController::OnDisable() { StopDrawingSound(); }
-
-void DrawingController::StopDrawingSound() {
-    // Effects that are muted give no source.
-    if (_drawSound) _drawSound->Stop();
-    _drawSound = {};
-}
+void DrawingController::OnDisable() { _drawSound.Stop(); }
 
 Vec2 DrawingController::PointerInWorld() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "minigames/kit/InkStroke.h"
+#include "minigames/kit/SoundLoop.h"
 
 namespace engine {
 class AudioClip;
@@ -38,8 +39,8 @@ public:
     bool CanDraw() const { return _canDraw; }
     const std::vector<engine::Ref<InkLine>>& Lines() const { return _lines; }
     engine::Ref<InkLine> ActiveLine() const { return _activeLine; }
-    /// The pencil's scratch while a finger draws; empty at other times, and while effects are muted.
-    engine::Ref<engine::AudioSource> DrawingSound() const { return _drawSound; }
+    /// The pencil's scratch, heard while a finger draws; empty before the first line, and while effects are muted.
+    engine::Ref<engine::AudioSource> DrawingSound() const { return _drawSound.Source(); }
 
 protected:
     void OnCreate() override;
@@ -50,7 +51,6 @@ private:
     void BeginLine(engine::Vec2 point);
     void ExtendLine(engine::Vec2 point);
     void EndLine(engine::Vec2 point);
-    void StopDrawingSound();
     static engine::Vec2 PointerInWorld();
 
     engine::Ref<engine::Object> _linePrefab;
@@ -60,7 +60,7 @@ private:
     engine::Ref<InkLine> _activeLine;
     std::vector<engine::Ref<InkLine>> _lines;
     InkStroke _ink{kStepDistance};
-    engine::Ref<engine::AudioSource> _drawSound;
+    SoundLoop _drawSound;
     DrawWayControl* _drawWayControl = nullptr;
 };
 

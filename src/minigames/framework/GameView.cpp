@@ -75,6 +75,10 @@ Routine GameView::EndAnimationCoroutine(Completion onCompleteCallback) {
     onCompleteCallback();
 }
 
+void GameView::PlaySound(Ref<AudioClip> clip) {
+    if (const Ref<AudioManager> audio = AudioManager::Get()) audio->PlaySound(clip);
+}
+
 Ref<AudioSource> GameView::PlayLoopingSound(Ref<AudioClip> clip) {
     const Ref<AudioSource> source = AudioManager::Get()->PlaySoundAndGetSource(clip, /*fadeIn=*/false, /*loop=*/true);
     if (source) _loopingSounds.push_back(source);

@@ -36,6 +36,8 @@ public:
     /// OnEndAnimation, then a pause for the last move to be seen, the camera back at the origin, and the completion.
     void ShowEndAnimation(Completion onCompleteAnimation);
 
+    /// An effect heard once. Nothing for a missing clip, while effects are muted, or where there is no sound service.
+    static void PlaySound(engine::Ref<engine::AudioClip> clip);
     /// A sound that loops until the game ends, when it fades out. Empty for a missing clip and while effects are muted.
     engine::Ref<engine::AudioSource> PlayLoopingSound(engine::Ref<engine::AudioClip> clip);
     /// Those of PlayLoopingSound, and the looping sources in the game's own tree. The controller calls it at the end.

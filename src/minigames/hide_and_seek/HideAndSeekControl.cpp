@@ -42,13 +42,13 @@ void HideAndSeekControl::StartGame() {
 }
 
 Routine HideAndSeekControl::NextRound() {
-    _answering = true;
+    _picks.Shut();
     co_await _view->DrawPuzzle(_model.GetDifficultyLevel(_iteration));
     co_await _view->MoveCharacterToHiddingPlace();
     co_await Seconds(_exposureTime);
     co_await _view->HideAndShuffle();
     _view->EnableHiddingPlaces(true);
-    _answering = false;
+    _picks.Open();
     if (_iteration == 0) Hand().PointAt(_view->GetSolutionPosition());
     _nudge.Restart(*this, Nudge());
 }
@@ -62,8 +62,7 @@ Routine HideAndSeekControl::Nudge() {
 }
 
 void HideAndSeekControl::ClickHiddenPlace(bool isSolution) {
-    if (_answering) return;
-    _answering = true;
+    if (!_picks.Take()) return;
     _nudge.Stop();
     _view->EnableHiddingPlaces(false);
     StartRoutine(OnClickHiddenPlace(isSolution));

@@ -3,6 +3,7 @@
 #include "minigames/framework/GameControl.h"
 #include "minigames/hide_and_seek/HideAndSeekModel.h"
 #include "minigames/hide_and_seek/HideAndSeekView.h"
+#include "minigames/kit/AnswerGate.h"
 #include "minigames/kit/StepBar.h"
 
 namespace mimsy {
@@ -26,7 +27,7 @@ public:
     void ClickHiddenPlace(bool isSolution);
 
     /// From the start of a round until its places take picks, and from a pick on.
-    bool IsAnswering() const { return _answering; }
+    bool IsAnswering() const { return !_picks.IsOpen(); }
     int Iteration() const { return _iteration; }
     int NumIterations() const { return _numIterations; }
 
@@ -49,7 +50,7 @@ private:
     engine::Ref<ProgressbarRender> _progressBar;
     engine::Ref<BigPlayOverlay> _bigPlayOverlay;
     StepBar _bar;
-    bool _answering = true;
+    AnswerGate _picks{/*open=*/false};
     bool _started = false;
     engine::RoutineSlot _nudge;
 };

@@ -27,18 +27,14 @@ void IntruderControl::OnGameInitialized() {
 
 void IntruderControl::OnGameStart() { StartRoutine(NextRound()); }
 
-bool IntruderControl::TakeAnswer() {
-    if (_answering || !IsUpdateActive()) return false;
-    _answering = true;
-    return true;
-}
+bool IntruderControl::TakeAnswer() { return IsUpdateActive() && _answers.Take(); }
 
 void IntruderControl::OnItemClick(bool isCorrect) { StartRoutine(OnClickRoutine(isCorrect)); }
 
 Routine IntruderControl::NextRound() {
-    _answering = true;
+    _answers.Shut();
     co_await _view->DrawPuzzle(_model.GeneratePuzzle());
-    _answering = false;
+    _answers.Open();
     if (_iteration == 0) Hand().PointAt(_view->GetSolutionPosition());
 }
 
@@ -47,7 +43,7 @@ Routine IntruderControl::OnClickRoutine(bool isCorrect) {
     if (!isCorrect) {
         co_await Seconds(kSecondsAfterWrongAnswer);
         _view->SetButtonsEnabled(true);
-        _answering = false;
+        _answers.Open();
         co_return;
     }
     Hand().Dismiss();

@@ -3,6 +3,7 @@
 #include "minigames/framework/GameControl.h"
 #include "minigames/intruder/IntruderModel.h"
 #include "minigames/intruder/IntruderView.h"
+#include "minigames/kit/AnswerGate.h"
 #include "minigames/kit/StepBar.h"
 
 namespace mimsy {
@@ -19,7 +20,7 @@ public:
     void OnItemClick(bool isCorrect);
 
     /// From a tap that is taken until the grid takes taps again, and while a grid comes in.
-    bool IsAnswering() const { return _answering; }
+    bool IsAnswering() const { return !_answers.IsOpen(); }
     int Iteration() const { return _iteration; }
     int NumIterations() const { return _numIterations; }
 
@@ -36,7 +37,7 @@ private:
     int _iteration = 0;
     engine::Ref<ProgressbarRender> _progressBar;
     StepBar _bar;
-    bool _answering = false;
+    AnswerGate _answers{/*open=*/true};
 };
 
 }  // namespace mimsy

@@ -44,16 +44,15 @@ void PixelatedImagesControl::StartGame() {
 
 Routine PixelatedImagesControl::NextRound() {
     // The buttons stay deaf while they pop in: an answer then would be taken before its round could be seen.
-    _processingUserChoice = true;
+    _answers.Shut();
     co_await _view->DrawPuzzle(_numOptions);
     _view->ActiveGame(_timeToFullQuality);
-    _processingUserChoice = false;
+    _answers.Open();
     if (_iteration == 0) Hand().PointAt(_view->GetSolutionPosition());
 }
 
 void PixelatedImagesControl::OnClickButton(bool isSolution) {
-    if (_processingUserChoice) return;
-    _processingUserChoice = true;
+    if (!_answers.Take()) return;
     Hand().Dismiss();
     _view->EnableButtons(false);
     StartRoutine(SolvePuzzle(isSolution));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/GameControl.h"
+#include "minigames/kit/AnswerGate.h"
 #include "minigames/kit/StepBar.h"
 #include "minigames/pixelated_images/PixelatedImagesModel.h"
 #include "minigames/pixelated_images/PixelatedImagesView.h"
@@ -24,7 +25,7 @@ public:
     void OnClickButton(bool isSolution);
 
     /// A round takes answers: its pictures have popped in and none has been picked yet.
-    bool TakesAnswers() const { return !_processingUserChoice; }
+    bool TakesAnswers() const { return _answers.IsOpen(); }
     int Iteration() const { return _iteration; }
     int Iterations() const { return _iterations; }
 
@@ -42,8 +43,8 @@ private:
     int _iterations = 3;
     int _iteration = 0;
     bool _started = false;
-    /// From the start until a round takes answers, and again from an answer until the next round does.
-    bool _processingUserChoice = true;
+    /// Shut from the start until a round takes answers, and again from an answer until the next round does.
+    AnswerGate _answers{/*open=*/false};
     StepBar _bar;
 };
 

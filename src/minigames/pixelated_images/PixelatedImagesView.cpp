@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "WickFramework/audio/AudioCoreManager.h"
 #include "WickFramework/utilities/RandomExtensions.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/kit/TakeTurn.h"
@@ -112,10 +112,6 @@ Vec2 PixelatedImagesView::GetSolutionPosition() const {
 
 void PixelatedImagesView::OnClickButton(bool isSolution) {
     if (_control) _control->OnClickButton(isSolution);
-}
-
-void PixelatedImagesView::PlaySound(Ref<AudioClip> clip) const {
-    if (const Ref<wick::AudioCoreManager> audio = wick::AudioCoreManager::Get()) audio->PlaySound(clip);
 }
 
 }  // namespace mimsy

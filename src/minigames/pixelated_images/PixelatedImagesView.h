@@ -59,7 +59,6 @@ protected:
 private:
     engine::Routine AnimationIn();
     void OnClickButton(bool isSolution);
-    void PlaySound(engine::Ref<engine::AudioClip> clip) const;
 
     std::vector<engine::Ref<engine::Sprite>> _sprites2Ds;
     engine::Ref<PixelatedImagesMainImage> _mainImage;

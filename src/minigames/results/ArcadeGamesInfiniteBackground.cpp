@@ -1,6 +1,5 @@
 #include "minigames/results/ArcadeGamesInfiniteBackground.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -22,28 +21,7 @@ void ArcadeGamesInfiniteBackground::Describe(Schema<ArcadeGamesInfiniteBackgroun
         .Required("_background1", &Self::_background1)
         .Required("_background2", &Self::_background2)
         .Required("_mask", &Self::_mask)
-        .Required("_endPosition", &Self::_endPosition)
-        .Field("_scrollSpeed", &Self::_scrollSpeed)
         .Field("_animationTime", &Self::_animationTime);
-}
-
-void ArcadeGamesInfiniteBackground::OnStart() {
-    _backgroundHeight = _background1->Size().y * _background1->GetObject().LocalScale().y;
-}
-
-void ArcadeGamesInfiniteBackground::OnUpdate() {
-    Object& first = _background1->GetObject();
-    Object& second = _background2->GetObject();
-    const Vec3 step{0, -_scrollSpeed * Time::Delta(), 0};
-    first.SetLocalPosition(first.LocalPosition() + step);
-    second.SetLocalPosition(second.LocalPosition() + step);
-    Recycle(first, second);
-    Recycle(second, first);
-}
-
-void ArcadeGamesInfiniteBackground::Recycle(Object& tile, const Object& other) const {
-    if (tile.LocalPosition().y >= _endPosition->LocalPosition().y) return;
-    tile.SetLocalPosition(other.LocalPosition() + Vec3(0, _backgroundHeight, 0));
 }
 
 Routine ArcadeGamesInfiniteBackground::AnimationIn(Color color, Ref<Sprite> characterIcons, Vec2 fromPosition,

@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 namespace mimsy {
 
-/// A plain colour behind two equal tiles of a pattern, which take turns to scroll down without end.
+/// A plain colour behind two equal tiles of a pattern, which an `EndlessScroll` beside it sends down without end.
 class ArcadeGamesInfiniteBackground : public engine::Component {
 public:
     static void Describe(engine::Schema<ArcadeGamesInfiniteBackground>& schema);
@@ -22,22 +22,12 @@ public:
     engine::Routine AnimationIn(engine::Color color, engine::Ref<engine::Sprite> characterIcons,
                                 engine::Vec2 fromPosition, std::optional<engine::Color> patternColor = {});
 
-protected:
-    void OnStart() override;
-
 private:
-    void OnUpdate() override;
-    void Recycle(engine::Object& tile, const engine::Object& other) const;
-
     engine::Ref<engine::SpriteRenderer> _colorBackground;
     engine::Ref<engine::SpriteRenderer> _background1;
     engine::Ref<engine::SpriteRenderer> _background2;
     engine::Ref<engine::SpriteMask> _mask;
-    /// A tile that sinks below this goes on top of the other.
-    engine::Ref<engine::Object> _endPosition;
-    float _scrollSpeed = 2;
     float _animationTime = 0.5f;
-    float _backgroundHeight = 0;
 };
 
 }  // namespace mimsy

@@ -54,8 +54,7 @@ void ShortestPathControl::ResetRound() { _view->ResetCharacters(); }
 
 void ShortestPathControl::OnCharacterClick(int id, VoiceExpressionManager::CharacterID pressedCharacter) {
     // The colliders are off while friends walk; a second finger in the same frame finds them still on.
-    if (_roundUnderWay || !IsUpdateActive()) return;
-    _roundUnderWay = true;
+    if (!IsUpdateActive() || !_picks.Take()) return;
     Hand().Dismiss();
     _lastPressedCharacter = pressedCharacter;
     _model.SetSelectedCharacterId(id);
@@ -85,7 +84,7 @@ Routine ShortestPathControl::EndRoundCoroutine(bool win) {
         EndMinigame();
         co_return;
     }
-    _roundUnderWay = false;
+    _picks.Open();
 }
 
 }  // namespace mimsy

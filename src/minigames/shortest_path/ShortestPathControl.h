@@ -3,6 +3,7 @@
 #include "app/audio/VoiceExpressionManager.h"
 #include "engine/core/Routine.h"
 #include "minigames/framework/GameControl.h"
+#include "minigames/kit/AnswerGate.h"
 #include "minigames/kit/StepBar.h"
 #include "minigames/shortest_path/ShortestPathModel.h"
 #include "minigames/shortest_path/ShortestPathView.h"
@@ -32,7 +33,7 @@ public:
     int RoundNum() const { return _roundNum; }
     int NumRounds() const { return _numRounds; }
     /// Between a tap and the friends' return to their starts, or the next round.
-    bool IsRoundUnderWay() const { return _roundUnderWay; }
+    bool IsRoundUnderWay() const { return !_picks.IsOpen(); }
 
 protected:
     void OnGameInitialized() override;
@@ -48,7 +49,7 @@ private:
     int _numRounds = 3;
     VoiceExpressionManager::CharacterID _lastPressedCharacter = VoiceExpressionManager::CharacterID::NOTSET;
     int _roundNum = 0;
-    bool _roundUnderWay = false;
+    AnswerGate _picks{/*open=*/true};
     StepBar _bar;
 };
 

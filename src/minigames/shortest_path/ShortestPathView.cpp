@@ -3,7 +3,6 @@
 #include "WickFramework/utilities/RandomExtensions.h"
 #include "app/audio/AudioManager.h"
 #include "app/effects/FXManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -148,7 +147,7 @@ void ShortestPathView::Clean() {
 }
 
 void ShortestPathView::StartWalkingAnimation() {
-    _walking = PlayLoopingSound(_walkSFX);
+    _walking.Start(_walkSFX);
     _walkingCoroutines.assign(_characters.size(), {});
     for (std::size_t index = 0; index < _characters.size(); ++index) {
         _walkingCoroutines[index].Restart(
@@ -158,9 +157,8 @@ void ShortestPathView::StartWalkingAnimation() {
 
 void ShortestPathView::StopWalkingAnimations() {
     for (const RoutineSlot& walk : _walkingCoroutines) walk.Stop();
-    // The feet stop at once, with the first friend home. With the sound off there was never a patter to stop.
-    if (_walking) _walking->Stop();
-    _walking = {};
+    // The feet stop at once, with the first friend home.
+    _walking.Stop();
 }
 
 bool ShortestPathView::IsWalking() const {

@@ -5,6 +5,7 @@
 
 #include "app/audio/VoiceExpressionManager.h"
 #include "minigames/framework/GameView.h"
+#include "minigames/kit/SoundLoop.h"
 #include "minigames/shortest_path/ShortestPathModel.h"
 
 namespace engine {
@@ -49,10 +50,11 @@ public:
     bool IsWalking() const;
     engine::Ref<ShortestPathLineRender> Line(int index) const { return _pathsSegments.at(index).front(); }
     /// The patter of the walk, while it is heard.
-    engine::Ref<engine::AudioSource> WalkingSound() const { return _walking; }
+    engine::Ref<engine::AudioSource> WalkingSound() const { return _walking.Source(); }
 
 protected:
     void OnValidate() override;
+    void OnDisable() override { _walking.Stop(); }
 
 private:
     std::vector<engine::Vec2> DrawPath(const ShortestPathModel::Path& path, const engine::Ref<engine::Object>& parent,
@@ -85,8 +87,7 @@ private:
     engine::RoutineSlot _unrolling;
     /// The finish line of every path, taken from the first one ever drawn.
     std::optional<float> _commonFinalX;
-    /// Empty while effects are muted.
-    engine::Ref<engine::AudioSource> _walking;
+    SoundLoop _walking;
 };
 
 }  // namespace mimsy

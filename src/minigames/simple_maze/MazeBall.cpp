@@ -1,7 +1,7 @@
 #include "minigames/simple_maze/MazeBall.h"
 
 #include "app/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"
 
@@ -27,30 +27,25 @@ void MazeBall::Describe(Schema<MazeBall>& schema) {
 
 void MazeBall::OnCreate() {
     _body = GetComponent<Body>();
-    // Absent while effects are muted: then the ball rolls in silence.
-    _rolling = AudioManager::Get()->PlaySoundAndGetSource(_rollSFX, /*fadeIn=*/false, /*loop=*/true);
-    if (_rolling) _rolling->Pause();
+    _rolling.Prepare(_rollSFX);
 }
 
 void MazeBall::OnDestroy() {
     // The source belongs to the run-wide sound service, which outlives the game.
-    if (_rolling) _rolling->Stop();
+    _rolling.Stop();
 }
 
-void MazeBall::OnDisable() {
-    if (_rolling) _rolling->Pause();
-}
+void MazeBall::OnDisable() { _rolling.Pause(); }
 
 void MazeBall::OnUpdate() {
-    if (!_rolling || !_body) return;
+    if (!_body) return;
     const float speed = Length(_body->Velocity());
     if (speed < kQuietSpeed) {
-        _rolling->Pause();
+        _rolling.Pause();
         return;
     }
-    _rolling->SetVolume(std::min(speed / kLoudSpeed, 1.0f));
-    if (_rolling->IsPaused()) _rolling->Resume();
-    if (!_rolling->IsPlaying()) _rolling->Play();
+    _rolling.SetVolume(std::min(speed / kLoudSpeed, 1.0f));
+    _rolling.Start(_rollSFX);
 }
 
 void MazeBall::OnContactBegin(const Contact& contact) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
+#include "minigames/kit/SoundLoop.h"
 
 namespace engine {
 class AudioClip;
@@ -18,7 +19,7 @@ public:
     static void Describe(engine::Schema<MazeBall>& schema);
 
     /// Empty while effects are muted.
-    engine::Ref<engine::AudioSource> RollingSound() const { return _rolling; }
+    engine::Ref<engine::AudioSource> RollingSound() const { return _rolling.Source(); }
 
 protected:
     void OnCreate() override;
@@ -32,7 +33,7 @@ private:
     engine::Ref<engine::AudioClip> _bumpSFX;
 
     engine::Ref<engine::Body> _body;
-    engine::Ref<engine::AudioSource> _rolling;
+    SoundLoop _rolling;
     float _lastBump = -1;
 };
 

@@ -85,7 +85,6 @@ void SimpleMazeControl::SelectLevel(int level) {
 }
 
 void SimpleMazeControl::BuildLevel(int level) {
-    Log::Info("Level Index {}", level);
     _currentMazeId = level;
     mazeCreator->SetAssetLoaded(levels[static_cast<std::size_t>(level)]);
     mazeCreator->CreateMaze();
