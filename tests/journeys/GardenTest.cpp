@@ -1,0 +1,207 @@
+#include "WickFramework/audio/AudioCoreManager.h"
+#include "app/save/UserInfo.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
+#include "items/common/FindOwn.h"
+#include "items/garden/HelliumTankInflateBalloons.h"
+#include "items/garden/MainTree.h"
+#include "items/garden/PlantsBehaviour.h"
+#include "items/garden/RakeHandler.h"
+#include "support/HouseTest.h"
+
+namespace mimsy {
+namespace {
+
+using namespace engine;
+
+constexpr int kGarden = 4;
+/// Longer than a pile takes to go, without a break.
+constexpr float kRakeLong = 3;
+
+class GardenTest : public HouseTest {
+protected:
+    std::size_t SavedOf(const std::string& id) const {
+        return std::ranges::count_if(Records(), [&](const auto& record) { return record->ItemID == id; });
+    }
+    static std::string Playing(const Item& item) { return FindOwn<Skeleton>(item->GetObject())->CurrentName(0); }
+    static float AlphaOf(const Item& item) {
+        return item->GetObject().FindChild("Picture")->GetComponent<Renderer>()->Tint().a;
+    }
+    /// The tree of the scenery that stands in view.
+    static Ref<MainTree> TreeInView() {
+        for (const auto& tree : Scenes::FindAll<MainTree>()) {
+            if (drive::Locate(tree->GetObject()).Center().x > 0) return tree;
+        }
+        return {};
+    }
+    static void MuteEffects() {
+        if (!wick::AudioCoreManager::Get()->IsSfxMuted()) wick::AudioCoreManager::Get()->SetSfxMute();
+    }
+    /// Carries the rake to just over the pile, holds it there for a time, and takes it off again.
+    void Rake(const Item& pile, float seconds) {
+        PickUp(*TheItem("rake"));
+        HoldAt(Vec2(pile->GetObject().Position()) + Vec2(0.1f, 0.05f));
+        Wait(seconds);
+        if (pile)
+            HoldAt(Vec2(pile->GetObject().Position()) + Vec2(2.5f, 0));
+        else
+            HoldAt(InRoom({-3, -2.8f}));
+        LetGo();
+    }
+    void Water(const Item& flower) {
+        PickUp(*TheItem("watering_can"));
+        HoldAt(Vec2(flower->GetObject().Position()) + Vec2(-0.5f, 1.6f));
+        Wait(0.5f);
+        HoldAt(InRoom({4, -2.9f}));
+        LetGo();
+    }
+};
+
+TEST_F(GardenTest, MimsysTreeDropsLeavesThatTheRakeSweepsAwayForGood) {
+    EnterRoom("03.2 Mimsy House", kGarden);
+    const Ref<MainTree> tree = TreeInView();
+    ASSERT_TRUE(tree);
+    tree->SetChanceToDrop(1);
+    const std::size_t piles = SavedOf("pile_of_leaves");
+
+    Tap(drive::WorldToPixel(Vec2(tree->GetObject().Position()) + Vec2(0, 3)));
+    Step(2);
+    EXPECT_TRUE(tree->IsShaking());
+    Wait(1);
+    Tap(drive::WorldToPixel(Vec2(tree->GetObject().Position()) + Vec2(0, 3)));  // while it shakes: nothing more
+    ASSERT_TRUE(WaitUntil([&] { return ItemsOf("pile_of_leaves").size() == piles + 1; }, 5));
+    Wait(1);
+    EXPECT_EQ(ItemsOf("pile_of_leaves").size(), piles + 1) << "one pile for one shake";
+    EXPECT_EQ(SavedOf("pile_of_leaves"), piles + 1) << "the new pile is saved at once";
+    EXPECT_FALSE(tree->IsShaking());
+    const Rect view = Camera::Main()->View();
+    for (const Item& pile : ItemsOf("pile_of_leaves")) EXPECT_GE(pile->GetObject().Position().y, view.min.y);
+
+    // Taken off too soon, the rake leaves the pile whole; held on, it sweeps it away.
+    const Item pile = TheItem("pile_of_leaves") ? TheItem("pile_of_leaves") : ItemsOf("pile_of_leaves").front();
+    Rake(pile, 1.5f);
+    ASSERT_TRUE(pile);
+    EXPECT_FLOAT_EQ(AlphaOf(pile), 1);
+    Rake(pile, kRakeLong);
+    EXPECT_FALSE(pile);
+    ExpectHouseInOrder();
+
+    ComeBackToRoom();
+    EXPECT_EQ(SavedOf("pile_of_leaves"), piles);
+    EXPECT_TRUE(TheItem("rake"));
+}
+
+TEST_F(GardenTest, MimsysFlowerTakesNoTapUntilItIsWateredAndThenGrowsOnce) {
+    EnterRoom("03.2 Mimsy House", kGarden);
+    const Item flower = TheItem("growing_flower");
+    ASSERT_TRUE(flower);
+    const Ref<Object> bee = flower->GetObject().FindChild("Bee");
+    EXPECT_FALSE(bee->IsActive());
+    TapItem(flower);
+    Step(5);
+    EXPECT_EQ(Playing(flower), "sprout") << "a tap before the water";
+
+    Water(flower);
+    EXPECT_TRUE(flower->GetComponent<PlantsBehaviour>()->HasGrown());
+    EXPECT_THAT(Playing(flower), testing::AnyOf("grow", "idle"));
+    Wait(1.5f);
+    EXPECT_EQ(Playing(flower), "idle");
+    EXPECT_TRUE(bee->IsActive());
+
+    // Every trick ends in the idle, and more water grows nothing more.
+    for (const char* trick : {"wiggle", "spin"}) {
+        TapItem(flower);
+        Step(2);
+        EXPECT_EQ(Playing(flower), trick);
+        Wait(1.4f);
+        EXPECT_EQ(Playing(flower), "idle") << "after " << trick;
+    }
+    Water(flower);
+    Step(2);
+    EXPECT_EQ(Playing(flower), "idle") << "it grew twice";
+    ExpectHouseInOrder();
+
+    // It is not saved: back in the house, it waits for water again.
+    ComeBackToRoom();
+    EXPECT_EQ(Playing(TheItem("growing_flower")), "sprout");
+}
+
+TEST_F(GardenTest, CustardosTankFillsAnEmptyBalloonWhichFloatsAndIsKept) {
+    EnterRoom("03.1 Custardo House", kGarden);
+    const Item tank = TheItem("helium_tank");
+    const Item empty = TheItem("empty_balloon_blue");
+    ASSERT_TRUE(tank && empty);
+    const std::size_t full = SavedOf("helium_balloon_blue");
+
+    PickUp(*empty);
+    HoldAt(Vec2(tank->GetObject().Position()) + Vec2(0, 1));
+    LetGo();
+    ASSERT_TRUE(WaitUntil([&] { return bool(TheItem("helium_balloon_blue")); }, 3));
+    EXPECT_FALSE(empty) << "the empty one is used up";
+    const Item balloon = TheItem("helium_balloon_blue");
+    EXPECT_EQ(Playing(balloon), "inflate");
+    Wait(1.5f);
+    AwaitSettled();
+    EXPECT_EQ(Playing(balloon), "idle");
+    EXPECT_GT(balloon->GetObject().Position().y, tank->GetObject().Position().y + 1) << "it floats";
+    EXPECT_TRUE(balloon->InputHandler()->InputEnabled());
+    ExpectHouseInOrder();
+
+    ComeBackToRoom();
+    EXPECT_EQ(SavedOf("helium_balloon_blue"), full + 1);
+    EXPECT_EQ(SavedOf("empty_balloon_blue"), 0u);
+    EXPECT_GT(TheItem("helium_balloon_blue")->GetObject().Position().y,
+              TheItem("helium_tank")->GetObject().Position().y + 1);
+}
+
+TEST_F(GardenTest, WhatIsNoEmptyBalloonGoesBackFromTheTank) {
+    EnterRoom("03.1 Custardo House", kGarden);
+    const Item tank = TheItem("helium_tank");
+    const Item football = TheItem("football");
+    ASSERT_TRUE(tank && football);
+    tank->GetComponent<HelliumTankInflateBalloons>()->InflateBalloons(&football->GetObject());
+    AwaitSettled();
+    EXPECT_TRUE(football->InputHandler()->InputEnabled());
+    EXPECT_NE(football->RenderingHandler()->OriginalLayer(), SortingLayer::Dragging);
+    ExpectHouseInOrder();
+}
+
+TEST_F(GardenTest, TheGardenPlaysWithTheEffectsMuted) {
+    EnterRoom("03.2 Mimsy House", kGarden);
+    MuteEffects();
+    const Item pile = TheItem("pile_of_leaves");
+    ASSERT_TRUE(pile);
+    Rake(pile, 1);
+    Rake(pile, kRakeLong);
+    EXPECT_FALSE(pile);
+    Water(TheItem("growing_flower"));
+    EXPECT_TRUE(TheItem("growing_flower")->GetComponent<PlantsBehaviour>()->HasGrown());
+    ExpectHouseInOrder();
+}
+
+TEST_F(GardenTest, VexiesSnowmanStaysTillTheLastDayOfFebruaryIsOver) {
+    struct Case {
+        const char* now;
+        bool shown;
+    };
+    EnterRoom("03.3 Vexie House", kGarden);
+    const Item snowman = TheItem("big_snowman");
+    ASSERT_TRUE(snowman);
+    for (const auto& [now, shown] :
+         {Case{"2026-12-29T10:00", true}, Case{"2027-02-28T23:59:58", true}, Case{"2027-03-01T00:00:01", false}}) {
+        SCOPED_TRACE(now);
+        Use<Device>().SetClock(*DateTime::Parse(now));
+        // It looks again whenever it is switched on.
+        snowman->GetObject().SetActive(false);
+        snowman->GetObject().SetActive(true);
+        Step();
+        EXPECT_EQ(snowman->GetObject().IsActive(), shown);
+    }
+}
+
+}  // namespace
+}  // namespace mimsy
