@@ -1,8 +1,10 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/save/UserInfo.h"
+#include "drive/Masher.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/skeleton/Skeleton.h"
 #include "houses/views/ViewInputHandler.h"
 #include "houses/views/ViewRenderingHandler.h"
@@ -163,10 +165,12 @@ TEST_F(GardenTest, WhatIsNoEmptyBalloonGoesBackFromTheTank) {
     const Item tank = TheItem("helium_tank");
     const Item football = TheItem("football");
     ASSERT_TRUE(tank && football);
+    const Vec2 home = football->GetObject().Position();
     tank->GetComponent<HelliumTankInflateBalloons>()->InflateBalloons(&football->GetObject());
     AwaitSettled();
+    EXPECT_LT(Distance(Vec2(football->GetObject().Position()), home), 0.01f) << "left hanging at the nozzle";
+    EXPECT_NE(football->GetComponent<SortingGroup>()->Layer(), SortingLayer::Dragging);
     EXPECT_TRUE(football->InputHandler()->InputEnabled());
-    EXPECT_NE(football->RenderingHandler()->OriginalLayer(), SortingLayer::Dragging);
     ExpectHouseInOrder();
 }
 
@@ -200,6 +204,24 @@ TEST_F(GardenTest, VexiesSnowmanStaysTillTheLastDayOfFebruaryIsOver) {
         snowman->GetObject().SetActive(true);
         Step();
         EXPECT_EQ(snowman->GetObject().IsActive(), shown);
+    }
+}
+
+/// The houses' own mashing stays in the first room; these gardens hold the tree, the rake, the flower and the tank.
+TEST_F(GardenTest, ThreeWildFingersLeaveTheGardensInOrder) {
+    for (const char* scene : {"03.2 Mimsy House", "03.1 Custardo House"}) {
+        SCOPED_TRACE(scene);
+        EnterRoom(scene, kGarden);
+        drive::Masher child(*player, 3);
+        child.Play(900);
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+        AwaitSettled();
+        ExpectHouseInOrder();
+
+        const std::size_t saved = Records().size();
+        ComeBackToRoom();
+        ExpectHouseInOrder();
+        EXPECT_EQ(Records().size(), saved);
     }
 }
 
