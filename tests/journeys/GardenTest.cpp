@@ -1,11 +1,14 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/save/UserInfo.h"
 #include "drive/Masher.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/skeleton/Skeleton.h"
+#include "houses/behaviours/ItemBehaviour.h"
 #include "houses/views/ViewInputHandler.h"
 #include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
@@ -40,6 +43,11 @@ protected:
         }
         return {};
     }
+    static auto CountPlaying(const std::string& clip) {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
+        });
+    }
     static void MuteEffects() {
         if (!wick::AudioCoreManager::Get()->IsSfxMuted()) wick::AudioCoreManager::Get()->SetSfxMute();
     }
@@ -69,22 +77,30 @@ TEST_F(GardenTest, MimsysTreeDropsLeavesThatTheRakeSweepsAwayForGood) {
     ASSERT_TRUE(tree);
     tree->SetChanceToDrop(1);
     const std::size_t piles = SavedOf("pile_of_leaves");
+    const Vec2 crown = drive::WorldToPixel(Vec2(tree->GetObject().Position()) + Vec2(0, 3));
+    // A spawn point under the bottom of the view, where a child could not see the new pile, or reach it.
+    const Rect view = Camera::Main()->View();
+    const Ref<Object> spawnPoint = tree->GetObject().FindChild("SpawnPoint");
+    spawnPoint->SetPosition(Vec3(spawnPoint->Position().x, view.min.y - 1, 0));
 
-    Tap(drive::WorldToPixel(Vec2(tree->GetObject().Position()) + Vec2(0, 3)));
+    Tap(crown);
     Step(2);
     EXPECT_TRUE(tree->IsShaking());
     Wait(1);
-    Tap(drive::WorldToPixel(Vec2(tree->GetObject().Position()) + Vec2(0, 3)));  // while it shakes: nothing more
+    Tap(crown);  // while it shakes: nothing more
     ASSERT_TRUE(WaitUntil([&] { return ItemsOf("pile_of_leaves").size() == piles + 1; }, 5));
     Wait(1);
     EXPECT_EQ(ItemsOf("pile_of_leaves").size(), piles + 1) << "one pile for one shake";
     EXPECT_EQ(SavedOf("pile_of_leaves"), piles + 1) << "the new pile is saved at once";
     EXPECT_FALSE(tree->IsShaking());
-    const Rect view = Camera::Main()->View();
-    for (const Item& pile : ItemsOf("pile_of_leaves")) EXPECT_GE(pile->GetObject().Position().y, view.min.y);
+    for (const Item& pile : ItemsOf("pile_of_leaves")) EXPECT_GE(pile->GetObject().Position().y, view.min.y - 0.001f);
 
-    // Taken off too soon, the rake leaves the pile whole; held on, it sweeps it away.
-    const Item pile = TheItem("pile_of_leaves") ? TheItem("pile_of_leaves") : ItemsOf("pile_of_leaves").front();
+    // It comes back whole, although it grew in from nothing.
+    ComeBackToRoom();
+    for (const Item& pile : ItemsOf("pile_of_leaves")) EXPECT_FLOAT_EQ(pile->GetObject().LocalScale().x, 1);
+
+    // Taken off too soon, the rake leaves a pile whole; held on, it sweeps it away.
+    const Item pile = ItemsOf("pile_of_leaves").back();
     Rake(pile, 1.5f);
     ASSERT_TRUE(pile);
     EXPECT_FLOAT_EQ(AlphaOf(pile), 1);
@@ -95,6 +111,20 @@ TEST_F(GardenTest, MimsysTreeDropsLeavesThatTheRakeSweepsAwayForGood) {
     ComeBackToRoom();
     EXPECT_EQ(SavedOf("pile_of_leaves"), piles);
     EXPECT_TRUE(TheItem("rake"));
+}
+
+TEST_F(GardenTest, APileThatGoesAnotherWayWhileItIsRakedTakesItsScratchAlong) {
+    EnterRoom("03.2 Mimsy House", kGarden);
+    const Item pile = TheItem("pile_of_leaves");
+    ASSERT_TRUE(pile);
+    PickUp(*TheItem("rake"));
+    HoldAt(Vec2(pile->GetObject().Position()) + Vec2(0.1f, 0.05f));
+    Step(5);
+    EXPECT_EQ(CountPlaying("scratch"), 1);
+    ItemBehaviour::TakeAway(*pile);
+    Step(2);
+    EXPECT_EQ(CountPlaying("scratch"), 0);
+    LetGo();
 }
 
 TEST_F(GardenTest, MimsysFlowerTakesNoTapUntilItIsWateredAndThenGrowsOnce) {
@@ -166,7 +196,13 @@ TEST_F(GardenTest, WhatIsNoEmptyBalloonGoesBackFromTheTank) {
     const Item football = TheItem("football");
     ASSERT_TRUE(tank && football);
     const Vec2 home = football->GetObject().Position();
-    tank->GetComponent<HelliumTankInflateBalloons>()->InflateBalloons(&football->GetObject());
+    // As if it were heard by the tank's listener when it is let go there.
+    football->InputHandler()->OnEndDrag.Subscribe(
+        *tank, [&] { tank->GetComponent<HelliumTankInflateBalloons>()->InflateBalloons(&football->GetObject()); },
+        end_drag::kLetGo);
+    PickUp(*football);
+    HoldAt(Vec2(tank->GetObject().Position()) + Vec2(0, 1));
+    LetGo();
     AwaitSettled();
     EXPECT_LT(Distance(Vec2(football->GetObject().Position()), home), 0.01f) << "left hanging at the nozzle";
     EXPECT_NE(football->GetComponent<SortingGroup>()->Layer(), SortingLayer::Dragging);
@@ -205,6 +241,7 @@ TEST_F(GardenTest, VexiesSnowmanStaysTillTheLastDayOfFebruaryIsOver) {
         Step();
         EXPECT_EQ(snowman->GetObject().IsActive(), shown);
     }
+    EXPECT_EQ(SavedOf("big_snowman"), 1u) << "hidden, it is still kept";
 }
 
 /// The houses' own mashing stays in the first room; these gardens hold the tree, the rake, the flower and the tank.

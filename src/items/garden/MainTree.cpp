@@ -62,7 +62,7 @@ void MainTree::StopParticles() {
 Routine MainTree::TreeAction() {
     EmitParticles();
     _rustle.Play();
-    StartRoutine(Shake(&GetObject(), kShakeSeconds, kShakeMagnitude));
+    co_await Shake(&GetObject(), kShakeSeconds, kShakeMagnitude);
     co_await Seconds(kLeavesFallSeconds);
     StopParticles();
     co_await Seconds(kSettleSeconds);
@@ -111,13 +111,17 @@ void MainTree::GenerateItem() {
 }
 
 void MainTree::Welcome(Object& made) {
-    const Vec3 size = made.LocalScale();
+    const auto item = made.GetComponent<ItemView>();
+    // Filed before it shrinks to grow in, so that it is kept at its full size.
+    if (item) item->InitializeItem(_roomID, _buildingControl);
+    GrowIn(made, made.LocalScale());
+    if (!item) return Log::Warning("Prefab no tiene ItemView.");
+    Log::Info("Item generado correctamente.");
+}
+
+void MainTree::GrowIn(Object& made, Vec3 size) {
     made.SetLocalScale(Vec3());
     tween::Scale(made, made, size, kGrowSeconds).Ease(Ease::OutBack);
-    const auto item = made.GetComponent<ItemView>();
-    if (!item) return Log::Warning("Prefab no tiene ItemView.");
-    item->InitializeItem(_roomID, _buildingControl);
-    Log::Info("Item generado correctamente.");
 }
 
 }  // namespace mimsy

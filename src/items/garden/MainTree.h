@@ -51,6 +51,7 @@ private:
     /// Where the new item appears: beside the spawn point, and never below the bottom of the view.
     engine::Vec3 SpawnPosition() const;
     void Welcome(engine::Object& made);
+    static void GrowIn(engine::Object& made, engine::Vec3 size);
 
     engine::Ref<engine::Particles> _particles;
     std::vector<engine::Ref<ItemModelData>> _posiblesItems;

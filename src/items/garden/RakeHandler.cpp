@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/effects/Particles.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
 #include "houses/behaviours/ItemBehaviour.h"
+#include "houses/dropping/ViewDropHandler.h"
 #include "houses/views/ItemView.h"
 
 namespace mimsy {
@@ -29,6 +31,8 @@ void RakeHandler::Describe(Schema<RakeHandler>& schema) {
         .Field("_spriteRenderer", &RakeHandler::_spriteRenderer)
         .Field("fadeDuration", &RakeHandler::_fadeDuration)
         .Field("scratch", &RakeHandler::_scratch)
+        .Field("swept", &RakeHandler::_swept)
+        .Field("sweptEffect", &RakeHandler::_sweptEffect)
         .Operation("EmitParticles", &RakeHandler::EmitParticles)
         .Operation("StopParticles", &RakeHandler::StopParticles);
 }
@@ -61,7 +65,14 @@ Routine RakeHandler::RemoveLeafs() {
     if (_particles) _particles->Stop();
     _fade = {};
     // The routine belongs to this object, which is destroyed at the end of the frame: nothing follows.
-    if (_itemView) ItemBehaviour::TakeAway(*_itemView);
+    if (_itemView) SweepAway(*_itemView);
+}
+
+void RakeHandler::SweepAway(ItemView& pile) const {
+    const Vec3 middle(pile.DropHandler()->ItemBounds().Center(), pile.GetObject().Position().z);
+    if (_sweptEffect) Instantiate(_sweptEffect, {.position = middle});
+    _swept.Play();
+    ItemBehaviour::TakeAway(pile);
 }
 
 }  // namespace mimsy

@@ -28,8 +28,13 @@ public:
 
     bool IsBeingRaked() const { return _fade.IsRunning(); }
 
+protected:
+    /// A pile that goes some other way, into the bin, say, takes its sound along.
+    void OnDestroy() override { _sound.Stop(); }
+
 private:
     engine::Routine RemoveLeafs();
+    void SweepAway(ItemView& pile) const;
 
     engine::Ref<engine::Particles> _particles;
     engine::Ref<ItemView> _itemView;
@@ -37,6 +42,9 @@ private:
     float _fadeDuration = 5;
     /// Loops while the rake works.
     wick::GameAudio _scratch;
+    /// As the pile goes.
+    wick::GameAudio _swept;
+    engine::Ref<engine::Object> _sweptEffect;
     engine::RoutineHandle _fade;
     LoopingSound _sound;
 };
