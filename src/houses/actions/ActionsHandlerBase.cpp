@@ -15,14 +15,21 @@ void ActionsHandlerBase::Describe(Schema<ActionsHandlerBase>& schema) {
 }
 
 void ActionsHandlerBase::OnCreate() {
-    using enum mimsy::InputType;
+    // Every gesture is heard, and the input kinds are read as it comes, so that a behaviour may change them at any
+    // time: a plant that takes no taps until it has been watered.
     _inputHandler = GetComponent<ViewInputHandler>();
-    if (HasFlag(_inputType, OnPress)) _inputHandler->OnPress.Subscribe(*this, &ActionsHandlerBase::DoAction);
-    if (HasFlag(_inputType, OnPressInZone)) _inputHandler->OnPress.Subscribe(*this, &ActionsHandlerBase::Check);
-    if (HasFlag(_inputType, OnDrag)) _inputHandler->OnBeginDrag.Subscribe(*this, &ActionsHandlerBase::DoAction);
-    if (HasFlag(_inputType, OnDrop)) {
-        _inputHandler->OnEndDrag.Subscribe(*this, &ActionsHandlerBase::DoAction, end_drag::kLetGo);
-    }
+    _inputHandler->OnPress.Subscribe(*this, &ActionsHandlerBase::OnPressed);
+    _inputHandler->OnBeginDrag.Subscribe(*this, [this] { ActIf(mimsy::InputType::OnDrag); });
+    _inputHandler->OnEndDrag.Subscribe(*this, [this] { ActIf(mimsy::InputType::OnDrop); }, end_drag::kLetGo);
+}
+
+void ActionsHandlerBase::OnPressed() {
+    ActIf(mimsy::InputType::OnPress);
+    if (HasFlag(_inputType, mimsy::InputType::OnPressInZone)) Check();
+}
+
+void ActionsHandlerBase::ActIf(mimsy::InputType kind) {
+    if (HasFlag(_inputType, kind)) DoAction();
 }
 
 void ActionsHandlerBase::Check() {

@@ -17,7 +17,7 @@ public:
     virtual void DoAction() = 0;
 
     mimsy::InputType InputType() const { return _inputType; }
-    /// Counts only until the handler is created: that is when it subscribes.
+    /// Counts from the next gesture on.
     void SetInputType(mimsy::InputType type) { _inputType = type; }
 
 protected:
@@ -27,6 +27,9 @@ protected:
     void Check();
 
 private:
+    void OnPressed();
+    void ActIf(mimsy::InputType kind);
+
     mimsy::InputType _inputType = mimsy::InputType::OnPress;
     /// The zone, from the item's pivot. It is neither turned nor scaled with the item.
     engine::Rect _customBounds;

@@ -69,6 +69,7 @@ void ItemBehaviour::TakeAway(ItemView& item, bool save) {
 }
 
 void ItemBehaviour::PutBack(ItemView& refused) const {
+    refused.InputHandler()->SetInputEnabled(true);  // after Hold
     const auto strategy = refused.GetItemDropHandler()->DropStrategy();
     if (!BeganAtRest(refused) || !strategy || !strategy->ReturnToStart()) {
         refused.GetObject().SetPosition(SpotBeside(refused));
@@ -106,10 +107,14 @@ void ItemBehaviour::MakeBeside(Ref<ItemModelData> kind, Vec3 position, OnMade on
                                        ifStillHere, true);
 }
 
-void ItemBehaviour::ShutAway(ItemView& item) const {
+void ItemBehaviour::Hold(ItemView& item) const {
     HoldDrop(item);
     item.GetItemDropHandler()->LeaveStorage();
     item.InputHandler()->SetInputEnabled(false);
+}
+
+void ItemBehaviour::ShutAway(ItemView& item) const {
+    Hold(item);
     item.GetObject().SetParent(&GetObject());
     item.GetObject().SetActive(false);
 }

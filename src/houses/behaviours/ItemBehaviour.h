@@ -50,6 +50,9 @@ protected:
     /// this behaviour is gone by then; `onMade` gets it before it can be touched.
     void MakeBeside(engine::Ref<ItemModelData> kind, engine::Vec3 position, OnMade onMade = {});
 
+    /// Keeps an item in sight where it is, out of reach: it leaves its storage and the drop that brought it, and cannot
+    /// be touched, until this behaviour takes it away or puts it back. A balloon held to the nozzle of a tank.
+    void Hold(ItemView& item) const;
     /// Hides an item inside this one for a time: it leaves its storage and the drop that brought it, and cannot be
     /// touched. It keeps its record meanwhile, so a house that is left first finds it where it was.
     void ShutAway(ItemView& item) const;

@@ -147,6 +147,24 @@ TEST_F(ActionBusTest, AHandlerStepsThroughItsEventsAtTheInputsThatItChose) {
     EXPECT_THAT(TakeHeard(), ElementsAre("1", "2", "2", "0"));
 }
 
+TEST_F(ActionBusTest, TheInputKindsCountAtEachGestureWhateverTheyWereWhenTheHandlerBegan) {
+    const auto handler = wand->GetComponent<EventActionsHandler>();
+    for (auto& event : handler->ActionEvents()) event.Subscribe(*wand, [this] { heard.push_back("acted"); });
+    const auto tapBothHalvesAndCarry = [&](float x) {
+        TapAt(wand, {-0.15f, 0.3f});
+        TapAt(wand, {0.15f, 0.3f});
+        Carry(*wand, {x, -2.5f});
+        return TakeHeard().size();
+    };
+
+    handler->SetInputType(InputType::None);
+    EXPECT_EQ(tapBothHalvesAndCarry(-3), 0u) << "switched off after it had begun";
+    handler->SetInputType(InputType::OnPress);
+    EXPECT_EQ(tapBothHalvesAndCarry(-4), 2u) << "a tap anywhere, and no drag";
+    handler->SetInputType(InputType::OnDrop);
+    EXPECT_EQ(tapBothHalvesAndCarry(-3), 1u) << "the drop alone";
+}
+
 TEST_F(ActionBusTest, AnAnswerThatMakesTheListOfInteractionsGrowDuringTheWalkIsSafe) {
     PlaceHat("a", 1);
     PlaceHat("b", 1.2f);

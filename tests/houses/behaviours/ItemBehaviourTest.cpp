@@ -18,6 +18,7 @@ class Machine : public ItemBehaviour {
 public:
     using ItemBehaviour::GiveBack;
     using ItemBehaviour::HandBack;
+    using ItemBehaviour::Hold;
     using ItemBehaviour::MakeBeside;
     using ItemBehaviour::SetTouchable;
     using ItemBehaviour::ShutAway;
@@ -78,6 +79,27 @@ TEST_F(ItemBehaviourTest, WhatIsTakenAwayLeavesTheHouseAndTheSaveWithAllThatLies
     ComeBack();
     EXPECT_THAT(ItemsOf("test_basket"), testing::IsEmpty());
     EXPECT_THAT(ItemsOf("test_apple"), testing::IsEmpty());
+}
+
+TEST_F(ItemBehaviourTest, AHeldItemStaysInSightAndOutOfReachUntilItIsPutBack) {
+    const Item apple = PlaceIn(table, "test_apple", {0, kTableTop});
+    const Vec2 home = Where(apple);
+    Vec2 heldAt;
+    DropOnMachine(apple, [&](ItemView& item) {
+        machine->Hold(item);
+        heldAt = Where(apple);
+    });
+    Wait(kLongerThanAnyHop);
+    EXPECT_LT(Distance(Where(apple), heldAt), 0.01f) << "the drop carried it off";
+    EXPECT_FALSE(ContainerOf(apple)) << "it left the table";
+    EXPECT_FALSE(apple->InputHandler()->InputEnabled());
+
+    machine->PutBack(*apple);
+    Wait(kLongerThanAnyHop);
+    EXPECT_EQ(ContainerOf(apple), table);
+    EXPECT_LT(Distance(Where(apple), home), 0.01f);
+    EXPECT_TRUE(apple->InputHandler()->InputEnabled());
+    ExpectHouseInOrder();
 }
 
 TEST_F(ItemBehaviourTest, ARefusedItemGoesBackWhereItCameFromAndADishThatNeverLandedGoesBeside) {
