@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/save/UserInfo.h"
-#include "houses/dropping/ViewDropHandler.h"
-#include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/views/ItemView.h"
 #include "items/hanging/HangableItemBase.h"
 
@@ -19,12 +16,6 @@ void HangingZone::Describe(Schema<HangingZone>& schema) {
     schema.Extends<Component>()
         .Required("anchorPoints", &HangingZone::_anchorPoints)
         .Shown("anchoredItems", &HangingZone::_anchoredItems);
-}
-
-void HangingZone::OnCreate() {
-    if (const auto drop = GetComponent<ViewDropHandler>()) {
-        drop->OnLanded.Subscribe(*this, [this] { SaveAnchoredItems(); });
-    }
 }
 
 Ref<mimsy::ItemView> HangingZone::ItemView() const { return GetComponent<mimsy::ItemView>(); }
@@ -67,16 +58,5 @@ bool HangingZone::TryAttachItem(HangableItemBase& item, Vec3 point) {
 }
 
 void HangingZone::DetachItem(HangableItemBase& item) { std::erase(_anchoredItems, Ref<HangableItemBase>(&item)); }
-
-void HangingZone::SaveAnchoredItems() const {
-    bool changed = false;
-    for (const auto& item : AnchoredItems()) {
-        if (ItemPersistenceHandler* handler = item->Self().PersistenceHandler(); handler && handler->ItemData()) {
-            handler->SerializeExtraPersistency(item->GetObject());
-            changed = true;
-        }
-    }
-    if (changed) UserInfo::SaveUserData();
-}
 
 }  // namespace mimsy

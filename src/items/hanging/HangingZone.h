@@ -11,7 +11,8 @@ class HangableItemBase;
 class ItemView;
 
 /// The hooks of an item that things hang on: a rack of kitchen tools, a row of pegs for towels. Each anchor takes one
-/// item, which then hangs inside this item, moves with it and is filed with it whenever it is put down.
+/// item, which then hangs inside this item and moves with it. Being inside it, what hangs is filed again with it, in
+/// the same write, whenever it is put down: so its record names the hook by the GUID that the hook has just been given.
 class HangingZone : public engine::Component {
 public:
     static void Describe(engine::Schema<HangingZone>& schema);
@@ -29,13 +30,8 @@ public:
     /// Those that hang on it now.
     std::vector<engine::Ref<HangableItemBase>> AnchoredItems() const;
 
-protected:
-    void OnCreate() override;
-
 private:
     engine::Ref<engine::Object> NearestFreeAnchor(engine::Vec3 point) const;
-    /// What hangs here names this item by its GUID, which changes with every placement.
-    void SaveAnchoredItems() const;
 
     std::vector<engine::Ref<engine::Object>> _anchorPoints;
     std::vector<engine::Ref<HangableItemBase>> _anchoredItems;
