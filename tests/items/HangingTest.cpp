@@ -105,8 +105,12 @@ TEST_F(HangingTest, AToolLetGoNearAHookHangsWithItsHoleOnTheNearestFreeAnchor) {
             EXPECT_LT(ladle->GetObject().Position().y, -0.7f) << "it stands on the floor";
         } else {
             ASSERT_TRUE(HangsOn(ladle, rack, anchor));
+            // It swings on the hook, about its hole.
+            EXPECT_LT(Distance(Vec2(Find("ladle/HangPoint")->Position()), Anchor(rack, anchor)), 1e-4f);
+            Wait(1);
             const Vec2 hole = Vec2(ladle->GetObject().Position()) + Vec2(0, kToolHole);
-            EXPECT_LT(Distance(hole, Anchor(rack, anchor)), 1e-4f);
+            EXPECT_LT(Distance(hole, Anchor(rack, anchor)), 1e-4f) << "and comes to rest upright";
+            EXPECT_FALSE(Find("ladle/Shadow")->GetComponent<SpriteRenderer>()->IsEnabled()) << "no shadow on the wall";
             const auto saved = FromJson<HangableItemDto>(Saved(ladle, kToolKey));
             EXPECT_EQ(saved.ZoneUGUI, rack->UniqueSceneGUID());
         }

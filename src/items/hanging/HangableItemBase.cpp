@@ -8,11 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/storage/Json.h"
+#include "engine/tween/Tweens.h"
 #include "houses/actions/ActionsBroadcaster.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/rooms/RoomController.h"
+#include "houses/views/DragFeedback.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
 #include "houses/views/ViewRenderingHandler.h"
@@ -28,6 +30,9 @@ namespace {
 constexpr float kReturnedWithin = 0.01f;
 /// Each anchor along a rack rings a step higher than the one before, so that a row of hooks plays a little scale.
 constexpr float kPitchStep = 1.0595f * 1.0595f;
+/// The angles through which a newly hung item swings on its hook before it comes to rest.
+constexpr float kSwing[] = {10, -7, 4, -2, 0};
+constexpr float kSwingStepSeconds = 0.18f;
 
 float PitchOf(const HangingZone& zone, const Object& anchor) {
     const auto& anchors = zone.AnchorPoints();
@@ -90,6 +95,8 @@ void HangableItemBase::AttachTo(HangingZone& zone, Object& point) {
     GetObject().SetParent(&point, Keep::LocalPose);
     GetObject().SetLocalPosition(Vec3(0));
     GetObject().SetLocalRotation(Quat(1, 0, 0, 0));
+    // Its contact shadow belongs on the floor; the next landing brings it back.
+    if (const auto feedback = GetComponent<DragFeedback>()) feedback->ShowShadow(false);
 }
 
 void HangableItemBase::OnAttatchSucceed() {
@@ -100,6 +107,18 @@ void HangableItemBase::OnAttatchSucceed() {
     const auto house = Self().GetBuildingController();
     if (house && !ViewInputHandler::IsAnyDragging()) house->EnableCameraScroll(true);
     RingOnHook();
+    SwingOnHook();
+}
+
+void HangableItemBase::SwingOnHook() const {
+    // The anchor turns, so that what hangs on it swings about the point that it hangs by. The hook owns the swing, so
+    // that it comes to rest upright even if the item goes first.
+    Object& anchor = *_anchorPoint;
+    tween::KillAll(anchor);
+    Sequence swing = tween::Sequence(*_currentZone);
+    for (const float degrees : kSwing) {
+        swing = swing.Then(tween::RotateLocal(*_currentZone, anchor, degrees, kSwingStepSeconds).Ease(Ease::InOutSine));
+    }
 }
 
 void HangableItemBase::RingOnHook() const {

@@ -70,6 +70,7 @@ private:
     /// An item that the scene puts on an anchor starts there, hung.
     void HangOnParentAnchor();
     void RingOnHook() const;
+    void SwingOnHook() const;
 
     float _detectionRadius = 0.5f;
     engine::Ref<engine::AudioClip> _hangSound;
