@@ -137,6 +137,15 @@ TEST_F(HangingTest, OfTwoHooksAsNearTheFirstIsTakenThenTheNextFreeOneAndAFullRac
     ExpectHouseInOrder();
 }
 
+TEST_F(HangingTest, ARackThatWasNeverPutDownTakesNothing) {
+    // Fresh from the drawer it is not saved, and would not be there at the next visit.
+    rack->SetPersistencyDisabled(true);
+    const Item ladle = Place("ladle", kToolSpot);
+    LetGoAt(ladle, Anchor(rack, 0) - Vec2(0, 0.5f));
+    EXPECT_FALSE(HangerOf(ladle)->IsHung());
+    EXPECT_FALSE(ladle->GetObject().IsWithin(rack->GetObject()));
+}
+
 TEST_F(HangingTest, APickedUpToolLeavesItsHookAtOnceAndAnotherMayTakeIt) {
     const Item ladle = Place("ladle", kToolSpot);
     const Item whisk = Place("whisk", kToolSpot + Vec2(1, 0));
