@@ -5,6 +5,7 @@
 #include "houses/dropping/PlacementZone.h"
 #include "houses/spawning/ItemGeneratorManager.h"
 #include "houses/storage/Surface.h"
+#include "items/hanging/HangableItemBase.h"
 #include "support/HouseTest.h"
 
 using namespace engine;
@@ -35,9 +36,15 @@ bool LiesOnItsContainer(const ItemView& item) {
            (surface->IsWater || std::abs(offset.y - surface->yPosition) < kTolerance);
 }
 
+/// Whether it hangs on the hook of its parent.
+bool HangsOnItsHook(const ItemView& item) {
+    const auto hanger = item.GetComponent<HangableItemBase>();
+    return hanger && hanger->IsHung() && hanger->AnchorPoint() == item.GetObject().Parent();
+}
+
 /// Whether a child could have put it where it is.
 bool StandsInAFreeSpot(const ItemView& item) {
-    if (item.GetPlacementType() == ItemPlacementZoneType::Undefined) return true;
+    if (item.GetPlacementType() == ItemPlacementZoneType::Undefined || HangsOnItsHook(item)) return true;
     return std::ranges::any_of(Scenes::FindAll<PlacementZone>(), [&](const Ref<PlacementZone>& zone) {
         return zone->GetPlacementType() == item.GetPlacementType() && item.DropHandler()->IsValidZone(*zone);
     });

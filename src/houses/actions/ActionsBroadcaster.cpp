@@ -156,6 +156,14 @@ void ActionsBroadcaster::OnEndDrag() {
     DeliverDrop();
 }
 
+void ActionsBroadcaster::EndDragWithoutDrop() {
+    if (!std::exchange(_isDragging, false)) return;
+    HideHighlights();
+    RefreshListeners();
+    ExitAreasOnDrop();
+    ForgetEnteredListeners();
+}
+
 void ActionsBroadcaster::ExitAreasOnDrop() {
     for (const ItemInteraction& interaction : _interactions) {
         for (const auto& listener : ReceiversOf(interaction)) {

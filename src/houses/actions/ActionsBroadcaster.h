@@ -18,6 +18,9 @@ public:
     std::vector<ItemInteraction>& GetInteractions() { return _interactions; }
     const std::vector<ItemInteraction>& GetInteractions() const { return _interactions; }
     void BroadcastSecondaryEvents();
+    /// Ends the drag of an item whose let-go was called off before this heard it (a hook that took it): the receivers
+    /// stop sparkling, those that it was over hear it leave, and none gets a drop.
+    void EndDragWithoutDrop();
 
     bool BoundsIgnoreRotation() const { return _boundsIgnoreRotation; }
     /// In the item's own space.
