@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +34,26 @@ private:
         /// Its pixels move with the clock, as a shine does.
         bool isLive = false;
 
+        /// When it has any, the parts of the box that the stroke can touch, in bands across it.
+        std::array<PixelBox, 6> bands;
+        int bandCount = 0;
+
         bool IsSameAs(const StrokeMark& other) const { return !isLive && !other.isLive && look == other.look; }
     };
 
+    /// Only large strokes of few triangles are marked in bands.
+    static constexpr int kBandHeight = 48;
+    static constexpr std::uint32_t kMostBandedTriangles = 16;
+    static constexpr int kMostBands = 6;
+
+    static void MarkBands(const DrawList& list, const Stroke& stroke, int reach, StrokeMark& mark);
+
     static StrokeMark MarkOf(const DrawList& list, const FramePlan& plan, std::size_t stroke);
     void Compare();
-    void Mark(PixelBox box);
+    /// Adds the box to the areas to draw, which stay apart.
+    void Mark(const PixelBox& box);
+    /// Adds the box joined with every area that it overlaps.
+    void Absorb(PixelBox box);
     void JoinClosest();
 
     std::vector<StrokeMark> _last, _current;
