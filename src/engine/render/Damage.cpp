@@ -121,6 +121,8 @@ void Damage::Mark(const PixelBox& box) {
         if (parts.empty()) return;
     }
     _pending.insert(_pending.end(), parts.begin(), parts.end());
+    while (JoinCheap()) {
+    }
     while (_pending.size() > kMostAreas) JoinClosest();
 }
 
@@ -137,6 +139,29 @@ void Damage::Absorb(PixelBox box) {
         }
     }
     _pending.push_back(box);
+}
+
+bool Damage::JoinCheap() {
+    // Only pairs whose box meets no third area, so that the areas stay apart and their number falls.
+    const auto isApart = [this](const PixelBox& joined, std::size_t a, std::size_t b) {
+        for (std::size_t i = 0; i < _pending.size(); ++i) {
+            if (i != a && i != b && Overlap(_pending[i], joined)) return false;
+        }
+        return true;
+    };
+    std::size_t bestA = 0, bestB = 0;
+    std::int64_t bestWaste = kAreaWorth + 1;
+    for (std::size_t a = 0; a < _pending.size(); ++a) {
+        for (std::size_t b = a + 1; b < _pending.size(); ++b) {
+            const PixelBox joined = _pending[a].Joined(_pending[b]);
+            const std::int64_t waste = AreaOf(joined) - AreaOf(_pending[a]) - AreaOf(_pending[b]);
+            if (waste < bestWaste && isApart(joined, a, b)) bestWaste = waste, bestA = a, bestB = b;
+        }
+    }
+    if (bestWaste > kAreaWorth) return false;
+    _pending[bestA] = _pending[bestA].Joined(_pending[bestB]);
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestB));
+    return true;
 }
 
 void Damage::JoinClosest() {

@@ -22,6 +22,9 @@ public:
 
     /// At most this many areas are drawn, each once.
     static constexpr std::size_t kMostAreas = 12;
+    /// Each area costs a pass over every draw call that reaches it, which is worth about this many pixels of a software
+    /// renderer's layers: two areas that a box would join with fewer unchanged pixels than this are joined.
+    static constexpr std::int64_t kAreaWorth = 12'000;
 
     /// What to draw now: areas within the screen that do not overlap, none when nothing changed. Forgets them.
     std::vector<PixelBox> Take();
@@ -54,6 +57,9 @@ private:
     void Mark(const PixelBox& box);
     /// Adds the box joined with every area that it overlaps.
     void Absorb(PixelBox box);
+    /// Joins two areas whose box wastes fewer pixels than an area costs, and meets no other area. False when none do.
+    bool JoinCheap();
+    /// Joins the two areas whose box wastes the fewest pixels, with all that their box meets.
     void JoinClosest();
 
     std::vector<StrokeMark> _last, _current;

@@ -116,12 +116,12 @@ TEST_F(DamageTest, EachChangeMarksWhereTheStrokeWasAndWhereItIs) {
 
 TEST_F(DamageTest, WhatNeitherOfTwoOverlappingChangesTouchesIsNotDrawn) {
     // Two boxes that overlap by a corner move a little: the areas hold both, but not the corners of the box round them.
-    const Boxes before{{At(100, 100, 200)}, {At(250, 250, 200)}};
-    const Boxes after{{At(104, 100, 200)}, {At(254, 250, 200)}};
+    const Boxes before{{At(100, 100, 300)}, {At(350, 350, 300)}};
+    const Boxes after{{At(104, 100, 300)}, {At(354, 350, 300)}};
     const std::vector<PixelBox> areas = Change(before, after);
     for (const Box& box : after) EXPECT_TRUE(Covers(areas, box.where));
-    EXPECT_FALSE(Covers(areas, At(130, 420, 1)));
-    EXPECT_FALSE(Covers(areas, At(420, 130, 1)));
+    EXPECT_FALSE(Covers(areas, At(150, 600, 1)));
+    EXPECT_FALSE(Covers(areas, At(600, 150, 1)));
     for (std::size_t i = 0; i < areas.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(areas[i].Within(areas[j]).Empty()) << i << " and " << j;
     }

@@ -12,6 +12,8 @@ struct Scene {
     Vec2 moving;
     Color movingColor{0.2f, 0.6f, 0.9f, 0.5f};
     bool withThird = true;
+    /// How far right a long slanting line lies, which is marked in bands.
+    float slant = 0;
 };
 
 class PartialDrawingTest : public testing::Test {
@@ -27,6 +29,7 @@ protected:
         painter.DrawBox(Rect::FromCorner({40, 30}, {120, 90}), {0.9f, 0.3f, 0.1f, 0.6f});
         painter.DrawBox(Rect::FromCorner(scene.moving, {60, 60}), scene.movingColor);
         if (scene.withThird) painter.DrawBox(Rect::FromCorner({200, 100}, {50, 50}), {0.3f, 0.9f, 0.2f, 0.7f});
+        painter.DrawLine({20 + scene.slant, 10}, {260 + scene.slant, 170}, {0.9f, 0.9f, 0.9f, 0.8f});
         plan.Build(list, cache);
     }
 
@@ -70,6 +73,7 @@ TEST_F(PartialDrawingTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
         {"recoloured", {start, {.moving = {100, 60}, .movingColor = {0.8f, 0.8f, 0.1f, 0.3f}}}},
         {"one destroyed", {start, {.moving = {100, 60}, .withThird = false}}},
         {"one made", {{.moving = {100, 60}, .withThird = false}, start}},
+        {"a slanting line moved", {start, {.moving = {100, 60}, .slant = 3.5f}, {.moving = {100, 60}, .slant = 9}}},
     };
     for (const auto& [name, scenes] : cases) {
         SCOPED_TRACE(name);
