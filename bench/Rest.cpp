@@ -53,7 +53,8 @@ void MeasureRest(Report& report) {
         const double frames = static_cast<double>(kRest.count()) / engine::Time::kFrame;
         const auto pixels = static_cast<double>(engine::Use<engine::Stage>().TakeRedrawnPixels());
         redrawn.Add(static_cast<float>(100 * pixels / (frames * screen.x * screen.y)), place);
-        report.Note(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), "core");
+        report.Check(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), kMostCores,
+                     "core");
         report.Note("", redrawn.all.back(), "%");
     };
     rest(scenes::kTitle);
