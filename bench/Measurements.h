@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Report.h"
 
@@ -13,6 +15,8 @@ void MeasureLaunch(Report& report, const std::filesystem::path& screen);
 void MeasureWindow(Report& report);
 /// The share of a core that each screen takes, left alone in a window, in real time.
 void MeasureRest(Report& report);
+/// When not empty, `MeasureRest` measures only the screens whose names hold one of these.
+extern std::vector<std::string> restingPlaces;
 /// The title drawn whole in a window, beside a program that draws its layers and does nothing else.
 void MeasureLayers(Report& report);
 void MeasureDragging(Report& report);

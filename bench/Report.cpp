@@ -27,7 +27,7 @@ float Percentile(Samples samples, int percent) {
 void Report::Check(std::string_view what, float value, float target, std::string_view unit) {
     const bool isMet = value <= target;
     _isAllMet &= isMet;
-    PrintLine(what, value, unit, fmt::format(" target {:>4} {:<3}{}", target, unit, isMet ? "met" : "MISSED"));
+    PrintLine(what, value, unit, fmt::format(" target {:>4} {:<4} {}", target, unit, isMet ? "met" : "MISSED"));
 }
 
 void Report::Note(std::string_view what, float value, std::string_view unit) {

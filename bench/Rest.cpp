@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "HouseSteps.h"
 #include "Measurements.h"
 #include "app/scenes/SceneNames.h"
@@ -29,12 +31,21 @@ struct Worst {
     Samples all;
 };
 
+bool IsChosen(const std::string& place) {
+    return restingPlaces.empty() || std::ranges::any_of(restingPlaces, [&](const std::string& part) {
+               return place.find(part) != std::string::npos;
+           });
+}
+
 }  // namespace
+
+std::vector<std::string> restingPlaces;
 
 void MeasureRest(Report& report) {
     Playthrough game(Playthrough::Drawing::InWindow);
     Worst cores, redrawn;
     const auto rest = [&](const std::string& place) {
+        if (!IsChosen(place)) return;
         game.CoresAtRest(kSettle);
         engine::Use<engine::Stage>().TakeRedrawnPixels();
         cores.Add(game.CoresAtRest(kRest), place);
@@ -42,18 +53,22 @@ void MeasureRest(Report& report) {
         const double frames = static_cast<double>(kRest.count()) / engine::Time::kFrame;
         const auto pixels = static_cast<double>(engine::Use<engine::Stage>().TakeRedrawnPixels());
         redrawn.Add(static_cast<float>(100 * pixels / (frames * screen.x * screen.y)), place);
-        report.Note(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), "core");
+        report.Check(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), kMostCores,
+                     "core");
         report.Note("", redrawn.all.back(), "%");
     };
     rest(scenes::kTitle);
     for (const char* scene : {scenes::kHub, scenes::kTown, kFullestHouse}) {
+        if (!IsChosen(scene)) continue;
         game.Open(scene);
         rest(scene);
     }
     for (const std::string& name : game.Player().Games()) {
+        if (!IsChosen(name)) continue;
         game.Play(name);
         rest(name);
     }
+    if (cores.all.empty()) throw std::runtime_error("No screen is called so");
     report.Check(engine::Format("CPU at rest in a window, busiest screen ({})", cores.where), cores.value, kMostCores,
                  "core");
     report.Note("median of the screens", Median(cores.all), "core");

@@ -26,6 +26,8 @@ int main(int argc, char** argv) try {
     arguments.add_option("--screen", screen, "The file in which Xvfb keeps its pixels")->type_name("FILE");
     arguments.add_option("--things", thingsToCarry, "How many things to carry in each measurement of dragging")
         ->check(CLI::PositiveNumber);
+    arguments.add_option("--rest-on", restingPlaces, "Measures rest only on the screens whose names hold this")
+        ->type_name("NAME");
     CLI11_PARSE(arguments, argc, argv);
 
     Report report;

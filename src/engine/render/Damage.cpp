@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,32 @@ private:
 std::int64_t AreaOf(const PixelBox& box) { return static_cast<std::int64_t>(box.Width()) * box.Height(); }
 
 bool Overlap(const PixelBox& a, const PixelBox& b) { return !a.Within(b).Empty(); }
+
+/// Adds to `parts` the pieces of `box` outside `hole`: at most four, which do not overlap.
+void AddPartsOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
+    const PixelBox cut = box.Within(hole);
+    if (cut.Empty()) return parts.push_back(box);
+    // Below and above the cut across the whole box, beside it only as high as the cut.
+    if (box.bottom < cut.bottom) parts.push_back({box.left, box.bottom, box.right, cut.bottom});
+    if (cut.top < box.top) parts.push_back({box.left, cut.top, box.right, box.top});
+    if (box.left < cut.left) parts.push_back({box.left, cut.bottom, cut.left, cut.top});
+    if (cut.right < box.right) parts.push_back({cut.right, cut.bottom, box.right, cut.top});
+}
+
+/// The least and most x of a triangle between two heights, or nothing when it does not reach between them.
+std::optional<std::pair<float, float>> SpanWithin(std::array<Vec2, 3> corners, float bottom, float top) {
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+    const auto take = [&](float x) { least = std::min(least, x), most = std::max(most, x); };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (a.y >= bottom && a.y <= top) take(a.x);
+        for (const float y : {bottom, top}) {
+            if ((a.y < y) != (b.y < y) && a.y != b.y) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        }
+    }
+    if (least > most) return std::nullopt;
+    return std::pair(least, most);
+}
 
 PixelBox BoxOf(std::span<const DrawVertex> vertices) {
     if (vertices.empty()) return {};
@@ -81,9 +108,26 @@ std::vector<PixelBox> Damage::Take() {
     return areas;
 }
 
-void Damage::Mark(PixelBox box) {
+void Damage::Mark(const PixelBox& box) {
     if (box.Empty()) return;
-    // Whatever overlaps is joined, so that no pixel is drawn twice in a picture.
+    // Only the part that no area holds yet is added, in pieces if need be: joining two boxes that overlap into the box
+    // round both would draw again their corners, which did not change, through every layer beneath.
+    std::erase_if(_pending, [&box](const PixelBox& area) { return area.Within(box) == area; });
+    std::vector<PixelBox> parts{box}, rest;
+    for (const PixelBox& area : _pending) {
+        rest.clear();
+        for (const PixelBox& part : parts) AddPartsOutside(part, area, rest);
+        std::swap(parts, rest);
+        if (parts.empty()) return;
+    }
+    _pending.insert(_pending.end(), parts.begin(), parts.end());
+    while (JoinCheap()) {
+    }
+    while (_pending.size() > kMostAreas) JoinClosest();
+}
+
+void Damage::Absorb(PixelBox box) {
+    // Whatever overlaps is taken in whole, so that the number of areas only falls.
     for (std::size_t i = 0; i < _pending.size();) {
         if (Overlap(_pending[i], box)) {
             box = box.Joined(_pending[i]);
@@ -95,7 +139,29 @@ void Damage::Mark(PixelBox box) {
         }
     }
     _pending.push_back(box);
-    if (_pending.size() > kMostAreas) JoinClosest();
+}
+
+bool Damage::JoinCheap() {
+    // Only pairs whose box meets no third area, so that the areas stay apart and their number falls.
+    const auto isApart = [this](const PixelBox& joined, std::size_t a, std::size_t b) {
+        for (std::size_t i = 0; i < _pending.size(); ++i) {
+            if (i != a && i != b && Overlap(_pending[i], joined)) return false;
+        }
+        return true;
+    };
+    std::size_t bestA = 0, bestB = 0;
+    std::int64_t bestWaste = kAreaWorth + 1;
+    for (std::size_t a = 0; a < _pending.size(); ++a) {
+        for (std::size_t b = a + 1; b < _pending.size(); ++b) {
+            const PixelBox joined = _pending[a].Joined(_pending[b]);
+            const std::int64_t waste = AreaOf(joined) - AreaOf(_pending[a]) - AreaOf(_pending[b]);
+            if (waste < bestWaste && isApart(joined, a, b)) bestWaste = waste, bestA = a, bestB = b;
+        }
+    }
+    if (bestWaste > kAreaWorth) return false;
+    _pending[bestA] = _pending[bestA].Joined(_pending[bestB]);
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestB));
+    return true;
 }
 
 void Damage::JoinClosest() {
@@ -112,7 +178,7 @@ void Damage::JoinClosest() {
     const PixelBox joined = _pending[bestA].Joined(_pending[bestB]);
     _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestB));
     _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(bestA));
-    Mark(joined);
+    Absorb(joined);
 }
 
 Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, std::size_t number) {
@@ -141,12 +207,48 @@ Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, s
     if (stroke.figure >= 0) look.Add(list.figures[stroke.figure].style);
     look.Add(stroke.figure);
 
-    const PixelBox box = BoxOf(vertices).Grown(ReachOf(list, stroke)).Within(stroke.clip).Within(list.screen);
-    return {look.Value(), box.Empty() ? PixelBox{} : box, stroke.effects.shine > 0};
+    const int reach = ReachOf(list, stroke);
+    const PixelBox box = BoxOf(vertices).Grown(reach).Within(stroke.clip).Within(list.screen);
+    StrokeMark mark{look.Value(), box.Empty() ? PixelBox{} : box, stroke.effects.shine > 0};
+    if (!box.Empty()) MarkBands(list, stroke, reach, mark);
+    return mark;
+}
+
+void Damage::MarkBands(const DrawList& list, const Stroke& stroke, int reach, StrokeMark& mark) {
+    // A turned picture's box holds much that it never touches; in bands, the boxes follow its slant.
+    const PixelBox& box = mark.box;
+    if (box.Height() < 2 * kBandHeight || stroke.indexCount / 3 > kMostBandedTriangles) return;
+    const int count = std::min<int>(kMostBands, box.Height() / kBandHeight);
+    const auto indices = std::span(list.indices).subspan(stroke.firstIndex, stroke.indexCount);
+    std::int64_t banded = 0;
+    for (int band = 0; band < count; ++band) {
+        const int bottom = box.bottom + box.Height() * band / count,
+                  top = box.bottom + box.Height() * (band + 1) / count;
+        float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array corners{list.vertices[indices[i]].position, list.vertices[indices[i + 1]].position,
+                                     list.vertices[indices[i + 2]].position};
+            const auto span = SpanWithin(corners, static_cast<float>(bottom - reach), static_cast<float>(top + reach));
+            if (span) least = std::min(least, span->first), most = std::max(most, span->second);
+        }
+        PixelBox& part = mark.bands[mark.bandCount];
+        if (least > most) continue;
+        part = PixelBox{static_cast<int>(std::floor(least)) - reach, bottom, static_cast<int>(std::ceil(most)) + reach,
+                        top}
+                   .Within(box);
+        if (part.Empty()) continue;
+        banded += AreaOf(part);
+        ++mark.bandCount;
+    }
+    // Not worth the areas that it takes unless it spares much.
+    if (banded * 4 > AreaOf(box) * 3) mark.bandCount = 0;
 }
 
 void Damage::Compare() {
-    const auto add = [this](const StrokeMark& mark) { Mark(mark.box.Within(_screen)); };
+    const auto add = [this](const StrokeMark& mark) {
+        if (mark.bandCount == 0) return Mark(mark.box.Within(_screen));
+        for (int band = 0; band < mark.bandCount; ++band) Mark(mark.bands[band].Within(_screen));
+    };
     const std::size_t shorter = std::min(_last.size(), _current.size());
     std::size_t first = 0;
     while (first < shorter && _last[first].IsSameAs(_current[first])) ++first;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
 
     /// At most this many areas are drawn, each once.
     static constexpr std::size_t kMostAreas = 12;
+    /// Each area costs a pass over every draw call that reaches it, which is worth about this many pixels of a software
+    /// renderer's layers: two areas that a box would join with fewer unchanged pixels than this are joined.
+    static constexpr std::int64_t kAreaWorth = 12'000;
 
     /// What to draw now: areas within the screen that do not overlap, none when nothing changed. Forgets them.
     std::vector<PixelBox> Take();
@@ -33,12 +37,29 @@ private:
         /// Its pixels move with the clock, as a shine does.
         bool isLive = false;
 
+        /// When it has any, the parts of the box that the stroke can touch, in bands across it.
+        std::array<PixelBox, 6> bands;
+        int bandCount = 0;
+
         bool IsSameAs(const StrokeMark& other) const { return !isLive && !other.isLive && look == other.look; }
     };
 
+    /// Only large strokes of few triangles are marked in bands.
+    static constexpr int kBandHeight = 48;
+    static constexpr std::uint32_t kMostBandedTriangles = 16;
+    static constexpr int kMostBands = 6;
+
+    static void MarkBands(const DrawList& list, const Stroke& stroke, int reach, StrokeMark& mark);
+
     static StrokeMark MarkOf(const DrawList& list, const FramePlan& plan, std::size_t stroke);
     void Compare();
-    void Mark(PixelBox box);
+    /// Adds the box to the areas to draw, which stay apart.
+    void Mark(const PixelBox& box);
+    /// Adds the box joined with every area that it overlaps.
+    void Absorb(PixelBox box);
+    /// Joins two areas whose box wastes fewer pixels than an area costs, and meets no other area. False when none do.
+    bool JoinCheap();
+    /// Joins the two areas whose box wastes the fewest pixels, with all that their box meets.
     void JoinClosest();
 
     std::vector<StrokeMark> _last, _current;

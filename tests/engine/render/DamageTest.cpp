@@ -7,10 +7,12 @@
 namespace engine {
 namespace {
 
-/// A plain box, as a sprite leaves it, in the pixels of a 1280x720 screen from the bottom left.
+/// A filled box, as a sprite leaves it, in the pixels of a 1280x720 screen from the bottom left; or, when it is turned,
+/// a slanting line from one corner to the other, as a turned picture leaves it.
 struct Box {
     Rect where;
     Color color = Color::White();
+    bool isTurned = false;
 };
 
 using Boxes = std::vector<Box>;
@@ -25,7 +27,17 @@ protected:
         list.background = background;
         Painter painter(list);
         painter.SetView({{0, 0}, {1280, 720}});
-        for (const Box& box : boxes) painter.DrawBox(box.where, box.color);
+        for (const Box& box : boxes) {
+            if (box.isTurned) {
+                painter.DrawLine(box.where.min, box.where.max, box.color);
+            } else {
+                const Rect& r = box.where;
+                painter.DrawQuad(Texture::White(), {{{r.min, {0, 0}, box.color},
+                                                     {{r.max.x, r.min.y}, {1, 0}, box.color},
+                                                     {r.max, {1, 1}, box.color},
+                                                     {{r.min.x, r.max.y}, {0, 1}, box.color}}});
+            }
+        }
         plan.Build(list, cache);
         damage.Add(list, plan);
     }
@@ -91,7 +103,7 @@ TEST_F(DamageTest, EachChangeMarksWhereTheStrokeWasAndWhereItIs) {
         {"sent behind",
          {{At(100, 100)}, {At(120, 120), red}},
          {{At(120, 120), red}, {At(100, 100)}},
-         {At(100, 100, 70)}},
+         {At(100, 100), At(120, 120)}},
     };
     for (const Case& c : cases) {
         const std::vector<PixelBox> areas = Change(c.before, c.after);
@@ -100,6 +112,33 @@ TEST_F(DamageTest, EachChangeMarksWhereTheStrokeWasAndWhereItIs) {
         EXPECT_LT(PixelsIn(areas), 1280 * 720 / 10) << c.name;
         if (std::string_view(c.name) != "sent behind") EXPECT_FALSE(Covers(areas, At(925, 525, 1))) << c.name;
     }
+}
+
+TEST_F(DamageTest, WhatNeitherOfTwoOverlappingChangesTouchesIsNotDrawn) {
+    // Two boxes that overlap by a corner move a little: the areas hold both, but not the corners of the box round them.
+    const Boxes before{{At(100, 100, 300)}, {At(350, 350, 300)}};
+    const Boxes after{{At(104, 100, 300)}, {At(354, 350, 300)}};
+    const std::vector<PixelBox> areas = Change(before, after);
+    for (const Box& box : after) EXPECT_TRUE(Covers(areas, box.where));
+    EXPECT_FALSE(Covers(areas, At(150, 600, 1)));
+    EXPECT_FALSE(Covers(areas, At(600, 150, 1)));
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(areas[i].Within(areas[j]).Empty()) << i << " and " << j;
+    }
+}
+
+TEST_F(DamageTest, ATurnedStrokeMarksTheBandsThatItCrossesNotItsWholeBox) {
+    const Rect slant = Rect::FromCorner({100, 100}, {500, 500});
+    const Rect moved = Rect::FromCorner({110, 100}, {500, 500});
+    const std::vector<PixelBox> areas = Change({{slant, Color::White(), true}}, {{moved, Color::White(), true}});
+    // The line's own pixels, at both ends and in the middle, are drawn again.
+    for (const Vec2& point : {Vec2(112, 102), Vec2(360, 350), Vec2(598, 598)}) {
+        EXPECT_TRUE(Covers(areas, Rect::FromCorner(point, {1, 1}))) << point.x;
+    }
+    // Far from the line within its box nothing changed.
+    EXPECT_FALSE(Covers(areas, At(500, 150, 1)));
+    EXPECT_FALSE(Covers(areas, At(150, 500, 1)));
+    EXPECT_LT(PixelsIn(areas), 510 * 500 / 2);
 }
 
 TEST_F(DamageTest, ChangesAddUpUntilTheyAreDrawn) {

@@ -12,7 +12,18 @@ struct Scene {
     Vec2 moving;
     Color movingColor{0.2f, 0.6f, 0.9f, 0.5f};
     bool withThird = true;
+    /// How far right a long slanting line lies, which is marked in bands.
+    float slant = 0;
+    /// Whether a box cut by a mask lies in the moving box's way.
+    bool withMasked = false;
 };
+
+void DrawFilled(Painter& painter, const Rect& r, Color color) {
+    painter.DrawQuad(Texture::White(), {{{r.min, {0, 0}, color},
+                                         {{r.max.x, r.min.y}, {1, 0}, color},
+                                         {r.max, {1, 1}, color},
+                                         {{r.min.x, r.max.y}, {0, 1}, color}}});
+}
 
 class PartialDrawingTest : public testing::Test {
 protected:
@@ -27,6 +38,14 @@ protected:
         painter.DrawBox(Rect::FromCorner({40, 30}, {120, 90}), {0.9f, 0.3f, 0.1f, 0.6f});
         painter.DrawBox(Rect::FromCorner(scene.moving, {60, 60}), scene.movingColor);
         if (scene.withThird) painter.DrawBox(Rect::FromCorner({200, 100}, {50, 50}), {0.3f, 0.9f, 0.2f, 0.7f});
+        if (scene.withMasked) {
+            const int mask = painter.RecordMask(
+                [&] { DrawFilled(painter, Rect::FromCorner({150, 40}, {40, 100}), Color::White()); });
+            const Painter::Scope scope(painter);
+            painter.SetMask(mask, MaskMode::Inside);
+            DrawFilled(painter, Rect::FromCorner({120, 70}, {100, 50}), {0.9f, 0.2f, 0.7f, 0.8f});
+        }
+        painter.DrawLine({20 + scene.slant, 10}, {260 + scene.slant, 170}, {0.9f, 0.9f, 0.9f, 0.8f});
         plan.Build(list, cache);
     }
 
@@ -70,6 +89,11 @@ TEST_F(PartialDrawingTest, DrawingOnlyWhatChangedGivesTheWholePicture) {
         {"recoloured", {start, {.moving = {100, 60}, .movingColor = {0.8f, 0.8f, 0.1f, 0.3f}}}},
         {"one destroyed", {start, {.moving = {100, 60}, .withThird = false}}},
         {"one made", {{.moving = {100, 60}, .withThird = false}, start}},
+        {"moved across a masked box",
+         {{.moving = {100, 60}, .withMasked = true},
+          {.moving = {130, 80}, .withMasked = true},
+          {.moving = {170, 60}, .withMasked = true}}},
+        {"a slanting line moved", {start, {.moving = {100, 60}, .slant = 3.5f}, {.moving = {100, 60}, .slant = 9}}},
     };
     for (const auto& [name, scenes] : cases) {
         SCOPED_TRACE(name);

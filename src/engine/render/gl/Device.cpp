@@ -123,8 +123,10 @@ bool Device::Draw(const DrawList& list, const FramePlan& plan, const TextureCach
     Surface selected = Surface::Screen;
     for (const Batch& batch : plan.Batches()) {
         if (batch.setup.surface != selected) Select(selected = batch.setup.surface, list.screen);
-        // The scratch surfaces are read round the areas, by outlines and the filtering of light, so they are whole.
-        const auto within = selected == Surface::Screen ? areas : std::span(&list.screen, 1);
+        // A mask is read only at the pixel that it cuts, so it too is needed only within the areas. Outlines and the
+        // filtering of light read round them, so those surfaces are drawn whole.
+        const bool isWithinAreas = selected == Surface::Screen || selected == Surface::Mask;
+        const auto within = isWithinAreas ? areas : std::span(&list.screen, 1);
         for (const PixelBox& area : within) {
             if (const PixelBox clear = batch.clear.Within(area); !clear.Empty()) Clear(clear, BlankOf(selected, list));
         }
