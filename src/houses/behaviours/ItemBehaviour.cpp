@@ -155,7 +155,11 @@ void ItemBehaviour::SetInPlace(ItemView& item, Leaving leaving) {
     const Vec3 fullSize = body.LocalScale();
     body.SetLocalScale(0.0f);
     const auto takePlace = [self = Ref<ItemBehaviour>(this), &item, room = Self().CurrentRoom(), leaving] {
-        if (self) RemoveWithContents(self->Self(), /*save=*/false);
+        if (self) {
+            RemoveWithContents(self->Self(), /*save=*/false);
+            // What lingers is no longer kept.
+            self->Self().SetPersistencyDisabled(true);
+        }
         FileWithContents(item, room);
         item.InputHandler()->SetInputEnabled(true);
         if (self && leaving == Leaving::Goes) self->GetObject().Destroy();

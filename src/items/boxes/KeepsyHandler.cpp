@@ -1,4 +1,5 @@
 #include "items/boxes/KeepsyHandler.h"
+#include "app/catalogue/ItemModelData.h"
 
 #include "app/audio/AudioManager.h"
 #include "engine/physics/Colliders.h"
@@ -31,7 +32,7 @@ void KeepsyHandler::OpenPresent() {
 
 Routine KeepsyHandler::DelayedItemAppear() {
     co_await Seconds(_appearDelayTime);
-    MakeInPlace(_containingItem);
+    MakeInPlace(_containingItem->Prefab);
 }
 
 }  // namespace mimsy

@@ -22,7 +22,8 @@ protected:
 private:
     engine::Routine DelayedItemAppear();
 
-    engine::AssetLink<engine::Object> _containingItem;
+    /// What it holds.
+    engine::Ref<ItemModelData> _containingItem;
     float _appearDelayTime = 0.5f;
     engine::BoundEvent<> _onOpen;
     wick::GameAudio _openSFX;

@@ -1,4 +1,5 @@
 #include "items/boxes/PresentHandler.h"
+#include "app/catalogue/ItemModelData.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Colliders.h"
@@ -16,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kItemBone = "ITEM";
+/// About the middle of the empty box.
+constexpr float kGoneEffectHeight = 0.35f;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void PresentHandler::Describe(Schema<PresentHandler>& schema) {
         .Field("_appearDelayTime", &PresentHandler::_appearDelayTime)
         .Field("_openAnimation", &PresentHandler::_openAnimation)
         .Field("_waitingTune", &PresentHandler::_waitingTune)
+        .Field("_goneEffect", &PresentHandler::_goneEffect)
         .Shown("_itemGrabbed", &PresentHandler::_itemGrabbed)
         .Shown("_alreadyOpened", &PresentHandler::_alreadyOpened)
         .Operation("OpenPresent", &PresentHandler::OpenPresent);
@@ -56,7 +60,8 @@ void PresentHandler::OpenPresent() {
 
 Routine PresentHandler::DelayedItemAppear() {
     co_await Seconds(_appearDelayTime);
-    MakeInPlace(_containingItem, [this](Ref<ItemView> item) { OnItemOut(item); }, ItemBehaviour::Leaving::Lingers);
+    MakeInPlace(
+        _containingItem->Prefab, [this](Ref<ItemView> item) { OnItemOut(item); }, ItemBehaviour::Leaving::Lingers);
 }
 
 void PresentHandler::OnItemOut(Ref<ItemView> item) {
@@ -84,13 +89,15 @@ Routine PresentHandler::AttachItemToBone(Ref<ItemView> item) {
     while (item && !_itemGrabbed) {
         FollowBone(*item);
         // Where the animation leaves it is where the next visit finds it.
-        if (!restSaved && _opening->IsComplete() && item->PersistenceHandler() && !item->PersistencyDisabled()) {
+        if (!restSaved && (!_opening || _opening->IsComplete()) && item->PersistenceHandler() &&
+            !item->PersistencyDisabled()) {
             item->SaveCurrentState();
             restSaved = true;
         }
         co_await NextFrame();
     }
-    while (!_opening->IsComplete()) co_await NextFrame();
+    while (_opening && !_opening->IsComplete()) co_await NextFrame();
+    if (_goneEffect) Instantiate(_goneEffect, {.position = GetObject().Position() + Vec3(0, kGoneEffectHeight, 0)});
     GetObject().SetActive(false);
 }
 

@@ -15,8 +15,8 @@ namespace mimsy {
 
 /// A gift. A tap opens it, once, with `_openAnimation`: what it holds pops out after `_appearDelayTime` and rides on
 /// the rig's "ITEM" bone, while `_waitingTune` plays, until a child takes it. The empty gift then goes as soon as its
-/// animation is over. What came out is saved as soon as it is out, in the gift's place: leave the house before anyone
-/// takes it, and it is there at the next visit, and the gift is not.
+/// animation is over, in `_goneEffect`. What came out is saved as soon as it is out, in the gift's place: leave the
+/// house before anyone takes it, and it is there at the next visit, and the gift is not.
 class PresentHandler : public ItemBehaviour {
 public:
     static void Describe(engine::Schema<PresentHandler>& schema);
@@ -38,10 +38,13 @@ private:
     void FollowBone(ItemView& item);
 
     engine::Ref<engine::Skeleton> _skeletonAnimation;
-    engine::AssetLink<engine::Object> _containingItem;
+    /// What it holds.
+    engine::Ref<ItemModelData> _containingItem;
     float _appearDelayTime = 0.5f;
     std::string _openAnimation = "open";
     engine::Ref<engine::AudioClip> _waitingTune;
+    /// Where the empty gift was, as it goes.
+    engine::Ref<engine::Object> _goneEffect;
 
     bool _itemGrabbed = false;
     bool _alreadyOpened = false;
