@@ -17,7 +17,7 @@ using namespace engine;
 constexpr Vec2 kBookSpot{0, -2.6f};
 
 /// Bread and cheese make the only recipe that the book may show: in the others an input is not on its list, or the
-/// result is refused. The salt cellar is tall and the baguette wide.
+/// result is refused. The salt cellar is tall and the fish wide.
 constexpr const char* kBooks = R"(
 assets:
   test_matrix:
@@ -25,7 +25,7 @@ assets:
     Recipes:
       - {InputA: items/props/pantry/bread, InputB: items/props/pantry/cheese, Result: items/props/meals/sandwich}
       - {InputA: items/props/pantry/bread, InputB: items/props/pantry/meat, Result: items/props/meals/hamburger}
-      - {InputA: items/props/pantry/baguette, InputB: items/props/pantry/salt, Result: items/props/meals/hot_dog}
+      - {InputA: items/props/pantry/fish, InputB: items/props/pantry/salt, Result: items/props/meals/sushi}
   test_slim_book:
     extends: items/books/books/recipe_book
     Prefab:
@@ -38,7 +38,7 @@ assets:
     Prefab:
       InGameRecipesBook:
         _mergeMatrix: test/books/test_matrix
-        _validIngredients: [items/props/pantry/baguette, items/props/pantry/salt]
+        _validIngredients: [items/props/pantry/fish, items/props/pantry/salt]
         _nonValidResults: []
 )";
 
@@ -98,8 +98,8 @@ TEST_F(RecipeBookTest, OnlyTheMergeThatItShowsTurnsThePageInEitherOrder) {
 
 TEST_F(RecipeBookTest, ATallIconIsLimitedByTheHeightAndAWideOneByTheWidth) {
     PlaceBook("test_sizing_book");
-    constexpr float kMaxWidth = 0.34f;
-    constexpr float kMaxHeight = 0.4f;
+    constexpr float kMaxWidth = 0.36f;
+    constexpr float kMaxHeight = 0.36f;
     constexpr float kSlack = 0.002f;
     std::vector<bool> tall;
     // A slot that is taller than the limits' own shape fills the height; any other fills the width.
@@ -112,7 +112,7 @@ TEST_F(RecipeBookTest, ATallIconIsLimitedByTheHeightAndAWideOneByTheWidth) {
         EXPECT_LE(bounds.Height(), kMaxHeight + kSlack);
         tall.push_back(isTall);
     }
-    EXPECT_NE(tall[0], tall[1]) << "the salt cellar is tall, and the baguette wide";
+    EXPECT_NE(tall[0], tall[1]) << "the salt cellar is tall, and the fish wide";
     // Their middles are level, at the height of the page.
     EXPECT_NEAR(Slot("ItemA").Center().y, Slot("ItemB").Center().y, 0.01f);
 }

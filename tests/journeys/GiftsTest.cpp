@@ -1,4 +1,5 @@
 #include "app/audio/AudioManager.h"
+#include "app/catalogue/MergeMatrix.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
@@ -8,6 +9,7 @@
 #include "items/boxes/KeepsyHandler.h"
 #include "items/boxes/PresentHandler.h"
 #include "items/common/FindOwn.h"
+#include "items/recipes/InGameRecipesBook.h"
 #include "support/DrawerTest.h"
 
 namespace mimsy {
@@ -209,6 +211,48 @@ TEST_F(Gifts, TheGiftSingsUntilItsTeddyIsTakenAndTheTuneStopsNothingElse) {
     Step(2);
     EXPECT_EQ(tunes(), 0);
     EXPECT_TRUE(motor && motor->IsPlaying());
+}
+
+class LeafingThroughTheRecipeBook : public Gifts {
+protected:
+    void SetUp() override { EnterRoom(kCustardosHouse, 0); }
+
+    /// Pulls one of the item's kind out of the drawer's tab that holds it, and lets it go there.
+    void Fetch(const ItemModelData& kind, Vec2 position) {
+        // A prop's tab is the folder of its definition: items/props/<tab>/<id>.
+        const std::string& path = kind.Path();
+        const auto folder = path.substr(0, path.rfind('/'));
+        ShowTab(folder.substr(folder.rfind('/') + 1));
+        ScrollTo(kind.ID);
+        Pull(*Tile(kind.ID));
+        DropAt(position);
+    }
+};
+
+TEST_F(LeafingThroughTheRecipeBook, MakingTheRecipeThatCustardosBookShowsTurnsItsPage) {
+    const Item bookItem = TheItem("recipe_book");
+    ASSERT_TRUE(bookItem);
+    const auto book = bookItem->GetComponent<InGameRecipesBook>();
+    const auto first = book->ShownA();
+    const auto second = book->ShownB();
+    ASSERT_TRUE(first && second);
+    const auto result = Assets::Load<MergeMatrix>("items/recipes")->GetMergeResult(first, second);
+    ASSERT_TRUE(result) << "it shows one of the house's own recipes";
+    const auto made = ItemsOf(result->ID);
+
+    Fetch(*first, InRoom({1.2f, -3.3f}));
+    const Item ingredient = NewOf(first->ID, {});
+    ASSERT_TRUE(ingredient);
+    Fetch(*second, Vec2(ingredient->GetObject().Position()) + Vec2(0, 0.3f));
+    TapEditButton();
+    EXPECT_EQ(FindOwn<Skeleton>(bookItem->GetObject())->CurrentName(), "turn");
+    const Item dish = AwaitNewOf(result->ID, made);
+    ASSERT_TRUE(dish);
+    EXPECT_TRUE(book->ShownA() && book->ShownB()) << "and shows a recipe again";
+
+    Carry(*dish, InRoom({-1.2f, -3.3f}));
+    EXPECT_EQ(Saved(result->ID), made.size() + 1);
+    ExpectHouseInOrder();
 }
 
 }  // namespace
