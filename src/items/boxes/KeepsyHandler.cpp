@@ -1,7 +1,7 @@
 #include "items/boxes/KeepsyHandler.h"
-#include "app/catalogue/ItemModelData.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/catalogue/ItemModelData.h"
 #include "engine/physics/Colliders.h"
 
 namespace mimsy {

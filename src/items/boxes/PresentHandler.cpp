@@ -1,6 +1,6 @@
 #include "items/boxes/PresentHandler.h"
-#include "app/catalogue/ItemModelData.h"
 
+#include "app/catalogue/ItemModelData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Colliders.h"
 #include "engine/skeleton/Skeleton.h"
