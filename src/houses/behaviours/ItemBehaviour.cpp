@@ -1,15 +1,19 @@
 #include "houses/behaviours/ItemBehaviour.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "houses/dropping/DefaultDropStrategy.h"
 #include "houses/dropping/ItemDropHandler.h"
+#include "houses/dropping/PropDropStrategy.h"
 #include "houses/house/BuildingControl.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/persistence/ItemRecords.h"
 #include "houses/rooms/RoomController.h"
 #include "houses/spawning/ItemGeneratorManager.h"
 #include "houses/storage/ItemStorageHandler.h"
+#include "houses/views/ItemRenderingHandler.h"
 #include "houses/views/ItemView.h"
 #include "houses/views/ViewInputHandler.h"
 
@@ -21,6 +25,8 @@ namespace {
 
 /// Between this item and one that is put down beside it.
 constexpr float kGap = 0.15f;
+/// How long something made in an item's place takes to pop in.
+constexpr float kPopInSeconds = 0.2f;
 /// Above this item's base, so that a spot beside it finds the surface that it stands on.
 constexpr float kAboveBase = 0.3f;
 
@@ -105,6 +111,61 @@ void ItemBehaviour::MakeBeside(Ref<ItemModelData> kind, Vec3 position, OnMade on
     };
     ItemGeneratorManager::GenerateItem(position, Self().CurrentRoom(), Self().GetBuildingController(), kind,
                                        ifStillHere, true);
+}
+
+void ItemBehaviour::MakeInPlace(const AssetLink<Object>& kind, OnMade onMade, Leaving leaving) {
+    const Placement placement{
+        .parent = GetObject().Parent(), .position = GetObject().Position(), .rotation = FromAngle(0)};
+    const auto made = [this, kind, onMade = std::move(onMade), leaving](Ref<Object> object) {
+        const auto item = object ? object->GetComponent<ItemView>() : nullptr;
+        if (!item) {
+            Log::Error("{} is no item, and cannot come out of {}", kind.Path(), GetObject().Name());
+            return Destroy(object);
+        }
+        SetInPlace(*item, leaving);
+        if (onMade) onMade(item);
+    };
+    Assets::InstantiateLater(*this, kind, placement, made);
+}
+
+void ItemBehaviour::SetInPlace(ItemView& item, Leaving leaving) {
+    // Bound to the house at once, since whatever a finger does to it needs one; touchable only once it is saved.
+    item.InitializeItem(Self().CurrentRoom(), Self().GetBuildingController(),
+                        {.disableItemPersistency = true, .forceNewGUID = true});
+    item.InputHandler()->SetInputEnabled(false);
+    item.GetItemDropHandler()->DropStrategy()->SetIgnoreStartPosition(false);
+
+    const auto& own = *Self().GetItemDropHandler();
+    const auto strategy = item.GetItemDropHandler()->GetPropDropStrategy();
+    if (const auto storage = own.CurrentStorageHandler(); storage && strategy) {
+        item.GetItemDropHandler()->SetCurrentStorageHandler(storage, own.CurrentSurface());
+        strategy->AddToStorage(true);
+    } else {
+        // A storage orders what it holds by itself.
+        item.GetRenderingHandler()->SetSortingOrder(Self().GetRenderingHandler()->SortingOrder());
+    }
+
+    // Whatever its drop was about to do, it would file this item again.
+    HoldDrop(Self());
+    if (leaving == Leaving::Goes) {
+        Self().GetItemDropHandler()->LeaveStorage();
+        GetObject().SetActive(false);
+    }
+
+    Object& body = item.GetObject();
+    const Vec3 fullSize = body.LocalScale();
+    body.SetLocalScale(0.0f);
+    const auto takePlace = [self = Ref<ItemBehaviour>(this), &item, room = Self().CurrentRoom(), leaving] {
+        if (self) {
+            RemoveWithContents(self->Self(), /*save=*/false);
+            // What lingers is no longer kept.
+            self->Self().SetPersistencyDisabled(true);
+        }
+        FileWithContents(item, room);
+        item.InputHandler()->SetInputEnabled(true);
+        if (self && leaving == Leaving::Goes) self->GetObject().Destroy();
+    };
+    tween::Scale(item, body, fullSize, kPopInSeconds).Ease(Ease::OutBack).OnComplete(takePlace);
 }
 
 void ItemBehaviour::Hold(ItemView& item) const {

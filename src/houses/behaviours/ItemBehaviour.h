@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -53,6 +54,22 @@ protected:
     /// Keeps an item in sight where it is, out of reach: it leaves its storage and the drop that brought it, and cannot
     /// be touched, until this behaviour takes it away or puts it back. A balloon held to the nozzle of a tank.
     void Hold(ItemView& item) const;
+
+    /// What becomes of this item when something comes out of it.
+    enum class Leaving {
+        /// It is gone at once, and destroyed once what came out is saved.
+        Goes,
+        /// It stays as it is, untouched, for its caller to put away: a gift whose lid still flies.
+        Lingers,
+    };
+    /// Makes an item from `kind`, a template, in this item's place, as what came out of it: in its room, on the surface
+    /// that it stands on, at its position and drawn as it is. It pops in and cannot be touched until it has; then it
+    /// takes this item's place in the save, in one write: it is filed where it stands, whatever this item's own state
+    /// in the save, and this item's records go. It comes in a later frame: `onMade` gets it at once, bound to the house
+    /// but not yet touchable. Neither happens if this behaviour is gone by then, nor if the template makes no item.
+    void MakeInPlace(const engine::AssetLink<engine::Object>& kind, OnMade onMade = {},
+                     Leaving leaving = Leaving::Goes);
+
     /// Hides an item inside this one for a time: it leaves its storage and the drop that brought it, and cannot be
     /// touched. It keeps its record meanwhile, so a house that is left first finds it where it was.
     void ShutAway(ItemView& item) const;
@@ -66,6 +83,8 @@ protected:
 
 private:
     engine::Object& RoomItems() const;
+    /// Binds an item that MakeInPlace made to this item's room and surface, and pops it in.
+    void SetInPlace(ItemView& item, Leaving leaving);
     /// A spot of this item's height beside it, on the side that has the more room in view.
     engine::Vec3 SpotBeside(const ItemView& item) const;
 

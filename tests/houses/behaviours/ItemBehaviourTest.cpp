@@ -20,6 +20,7 @@ public:
     using ItemBehaviour::HandBack;
     using ItemBehaviour::Hold;
     using ItemBehaviour::MakeBeside;
+    using ItemBehaviour::MakeInPlace;
     using ItemBehaviour::SetTouchable;
     using ItemBehaviour::ShutAway;
 
@@ -226,6 +227,45 @@ TEST_F(ItemBehaviourTest, ANewItemIsNotSavedUntilItIsFirstPutDown) {
     Carry(*made, kFloorSpot);
     EXPECT_TRUE(IsFiled(made));
     ExpectHouseInOrder();
+}
+
+TEST_F(ItemBehaviourTest, WhatComesOutOfAnItemIsSavedInItsPlaceEvenIfThatItemWasNeverPutDown) {
+    Item fresh;
+    machine->MakeBeside(ItemManager::Instance()->GetItemModelData("test_basket"), Vec3(kFloorSpot, 0),
+                        [&](Ref<ItemView> item) { fresh = item; });
+    ASSERT_TRUE(WaitUntil([&] { return fresh && fresh->InputHandler()->InputEnabled(); }));
+    struct Case {
+        const char* name;
+        Item box;
+    };
+    for (const Case& each : {Case{"put down", machineItem}, Case{"never put down", fresh}}) {
+        SCOPED_TRACE(each.name);
+        const Item box = each.box;
+        const Vec2 stood = Where(box);
+        const auto opener =
+            box->GetComponent<Machine>() ? box->GetComponent<Machine>() : box->GetObject().AddComponent<Machine>();
+        Item made;
+        bool touchableAtFirst = true;
+        bool boundAtFirst = false;
+        opener->MakeInPlace(ItemManager::Instance()->GetItemModelData("test_star")->Prefab, [&](Ref<ItemView> item) {
+            made = item;
+            touchableAtFirst = item->InputHandler()->InputEnabled();
+            boundAtFirst = item->GetBuildingController() && item->IsInitialized();
+        });
+        ASSERT_TRUE(WaitUntil([&] { return made && made->InputHandler()->InputEnabled(); }));
+        EXPECT_FALSE(touchableAtFirst) << "no finger takes it while it pops in";
+        EXPECT_TRUE(boundAtFirst) << "but it already belongs to the house";
+        EXPECT_TRUE(IsFiled(made));
+        EXPECT_LT(Distance(Where(made), stood), 0.01f);
+        Step();
+        EXPECT_FALSE(box) << "what it came out of is gone";
+        ExpectHouseInOrder();
+    }
+
+    ComeBack();
+    EXPECT_EQ(ItemsOf("test_star").size(), 2u);
+    EXPECT_THAT(ItemsOf("test_basket"), testing::IsEmpty());
+    EXPECT_THAT(ItemsOf("test_plant"), testing::IsEmpty());
 }
 
 TEST_F(ItemBehaviourTest, OnlyATouchableItemAnswersATap) {
