@@ -22,6 +22,17 @@ BlendOptions BlendTo(Color color, float delay, Done onComplete) {
         .delay = delay, .r = color.r, .g = color.g, .b = color.b, .a = color.a, .onComplete = std::move(onComplete)};
 }
 
+/// A move of x or y alone, the other coordinates left as they are.
+TapAnimation MoveOneAxis(Owner owner, Object& trans, const PoseTargets& target, float animationTime,
+                         CurveType curveType, float delay, int iterations, bool loop, bool localPos, Done onComplete) {
+    return CodeAnimation::Animate(owner, trans, animationTime, curveType, target,
+                                  {.delay = delay,
+                                   .iterations = iterations,
+                                   .loop = loop,
+                                   .localPos = localPos,
+                                   .onComplete = std::move(onComplete)});
+}
+
 }  // namespace
 
 TapAnimation Move(Owner owner, Object& trans, Vec3 target, float animationTime, CurveType curveType, float delay,
@@ -32,22 +43,14 @@ TapAnimation Move(Owner owner, Object& trans, Vec3 target, float animationTime, 
 
 TapAnimation MoveX(Owner owner, Object& trans, float target, float animationTime, CurveType curveType, float delay,
                    int iterations, bool loop, bool localPos, Done onComplete) {
-    return CodeAnimation::Animate(owner, trans, animationTime, curveType, {.x = target},
-                                  {.delay = delay,
-                                   .iterations = iterations,
-                                   .loop = loop,
-                                   .localPos = localPos,
-                                   .onComplete = std::move(onComplete)});
+    return MoveOneAxis(owner, trans, {.x = target}, animationTime, curveType, delay, iterations, loop, localPos,
+                       std::move(onComplete));
 }
 
 TapAnimation MoveY(Owner owner, Object& trans, float target, float animationTime, CurveType curveType, float delay,
                    int iterations, bool loop, bool localPos, Done onComplete) {
-    return CodeAnimation::Animate(owner, trans, animationTime, curveType, {.y = target},
-                                  {.delay = delay,
-                                   .iterations = iterations,
-                                   .loop = loop,
-                                   .localPos = localPos,
-                                   .onComplete = std::move(onComplete)});
+    return MoveOneAxis(owner, trans, {.y = target}, animationTime, curveType, delay, iterations, loop, localPos,
+                       std::move(onComplete));
 }
 
 TapAnimation Scale(Owner owner, Object& trans, Vec3 target, float animationTime, CurveType curveType, float delay,
