@@ -15,6 +15,21 @@ using namespace engine;
 
 ENGINE_REGISTER(WCTwoDoorsController);
 
+namespace {
+
+/// Opens or closes every group of the shelves or of the seat, which the doors cover alike.
+void SetEveryGroup(auto& groups, bool open, auto... how) {
+    for (int group = 0; group < std::ssize(groups.SurfaceGroups()); ++group) {
+        if (open) {
+            groups.OpenSurfaceGroupByIndex(group, how...);
+        } else {
+            groups.CloseSurfaceGroupByIndex(group, how...);
+        }
+    }
+}
+
+}  // namespace
+
 void WCTwoDoorsController::Describe(Schema<WCTwoDoorsController>& schema) {
     schema.Extends<Component>()
         .Field("_trashControl", &WCTwoDoorsController::_trashControl)
@@ -63,24 +78,8 @@ void WCTwoDoorsController::SetDoors(bool open) {
     // Open doors stand out beside the cabinet, where a tap closes them.
     RefitAfter(_skeleton->Play(kDoorTrack, open ? _openDoorsAnimation : _closeDoorsAnimation),
                GetComponent<SkeletonCollisionResizerHandler>());
-    if (_itemStorageHandler) {
-        for (int group = 0; group < static_cast<int>(_itemStorageHandler->SurfaceGroups().size()); ++group) {
-            if (open) {
-                _itemStorageHandler->OpenSurfaceGroupByIndex(group);
-            } else {
-                _itemStorageHandler->CloseSurfaceGroupByIndex(group);
-            }
-        }
-    }
-    if (_characterActivityZone) {
-        for (int group = 0; group < static_cast<int>(_characterActivityZone->SurfaceGroups().size()); ++group) {
-            if (open) {
-                _characterActivityZone->OpenSurfaceGroupByIndex(group, true);
-            } else {
-                _characterActivityZone->CloseSurfaceGroupByIndex(group, true);
-            }
-        }
-    }
+    if (_itemStorageHandler) SetEveryGroup(*_itemStorageHandler, open);
+    if (_characterActivityZone) SetEveryGroup(*_characterActivityZone, open, /*animateChilds=*/true);
     _isDoorOpen = open;
     EnableBin(open);
     _isAnimating = true;
