@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -112,6 +113,8 @@ bool Input::PointerReleased() {
     const auto touch = FindTouch(kPointerId);
     return touch && !touch->IsHeld();
 }
+
+bool Input::AnyHeld() { return std::ranges::any_of(State().touches, &Touch::IsHeld); }
 
 float Input::Wheel() { return State().now.wheel; }
 bool Input::KeyPressed(std::string_view key) { return State().now.pressed.contains(key); }

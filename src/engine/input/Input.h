@@ -39,6 +39,8 @@ public:
     static bool PointerPressed();
     static bool PointerHeld();
     static bool PointerReleased();
+    /// Whether any finger is on the screen, the pointer's or another: a game held by the whole hand.
+    static bool AnyHeld();
     /// Positive away from the user, 0.1 for a notch.
     static float Wheel();
 

@@ -35,11 +35,6 @@ constexpr float kThrustFadeSeconds = 0.15f;
 /// The roar climbs during a turbo.
 constexpr float kTurboPitch = 1.25f;
 
-bool AnyFingerDown() {
-    return Input::PointerHeld() ||
-           std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsHeld(); });
-}
-
 }  // namespace
 
 void NewRocketRaceControl::Describe(Schema<NewRocketRaceControl>& schema) {
@@ -101,7 +96,7 @@ void NewRocketRaceControl::OnGameUpdate() {
 }
 
 void NewRocketRaceControl::UpdatePlayerInput() {
-    _isHolding = _canPlayerInput && AnyFingerDown();
+    _isHolding = _canPlayerInput && Input::AnyHeld();
     if (_isHolding) Hand().Dismiss();
     UpdateThrustSound(_isHolding);
 }

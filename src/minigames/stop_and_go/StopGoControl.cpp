@@ -23,11 +23,6 @@ constexpr float kShakeSeconds = 0.1f;
 /// The winner's dance and the loser's sorrow are seen before the result.
 constexpr float kEndSeconds = 2;
 
-bool AnyFingerDown() {
-    return Input::PointerHeld() ||
-           std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsHeld(); });
-}
-
 }  // namespace
 
 void StopGoControl::Describe(Schema<StopGoControl>& schema) {
@@ -89,7 +84,7 @@ void StopGoControl::OnGameUpdate() {
 
 void StopGoControl::FollowFinger() {
     if (Input::PointerPressed()) StartRoutine(_view->TryRotatelever());
-    const bool held = AnyFingerDown();
+    const bool held = Input::AnyHeld();
     if (held) {
         _holdTimer += Time::Delta();
         if (_holdTimer >= kSecondsPerStep) {

@@ -37,5 +37,21 @@ TEST_F(InputTest, ASecondFingerIsNotThePointerAndLosingFocusCancelsBoth) {
     EXPECT_EQ(NextTouches(), "");
 }
 
+TEST_F(InputTest, AnyFingerOnTheScreenIsHeldThoughThePointerIsUp) {
+    EXPECT_FALSE(Input::AnyHeld());
+    player->Down(1, {0, 720});
+    Step();
+    player->Down(2, {0, 0});
+    Step();
+    EXPECT_TRUE(Input::AnyHeld());
+    player->Up(1);
+    Step();
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_TRUE(Input::AnyHeld()) << "the second finger is still down";
+    player->Up(2);
+    Step();
+    EXPECT_FALSE(Input::AnyHeld());
+}
+
 }  // namespace
 }  // namespace engine
