@@ -61,4 +61,8 @@ void VoiceExpressionManager::PlayCharacterExpression(ExpressionType expressionTy
     collection->Play(expressionType, forcePlay);
 }
 
+void VoiceExpressionManager::Say(ExpressionType expressionType, CharacterID characterId, bool forcePlay) {
+    if (Instance) Instance->PlayCharacterExpression(expressionType, characterId, forcePlay);
+}
+
 }  // namespace mimsy

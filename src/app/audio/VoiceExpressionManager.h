@@ -38,6 +38,8 @@ public:
 
     /// While the character is still calling, this does nothing unless `forcePlay` cuts that call short.
     void PlayCharacterExpression(ExpressionType expressionType, CharacterID characterId, bool forcePlay = false);
+    /// The same through the scene's voices, and nothing in a scene without them.
+    static void Say(ExpressionType expressionType, CharacterID characterId, bool forcePlay = false);
 
     inline static engine::Ref<VoiceExpressionManager> Instance;
 

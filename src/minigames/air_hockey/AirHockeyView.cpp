@@ -22,9 +22,7 @@ namespace {
 
 constexpr auto kWin = "Common/win", kLose = "Common/lose", kIdle = "Common/idle";
 
-void Say(Voice::ExpressionType line) {
-    if (Voice::Instance) Voice::Instance->PlayCharacterExpression(line, Voice::CharacterID::PUPCAKE);
-}
+void Say(Voice::ExpressionType line) { Voice::Say(line, Voice::CharacterID::PUPCAKE); }
 
 }  // namespace
 

@@ -75,7 +75,7 @@ Routine BalloonShootView::OnEndAnimation() {
     co_await Seconds(_vexieTimeToGoIn);
 
     _vexieSkeleton->PlayAnimation("Common/jump");
-    Voices::Instance->PlayCharacterExpression(Voices::ExpressionType::WIN, Voices::CharacterID::VEXIE);
+    Voices::Say(Voices::ExpressionType::WIN, Voices::CharacterID::VEXIE);
     co_await Seconds(_endTime);
 }
 

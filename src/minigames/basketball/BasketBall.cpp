@@ -91,8 +91,8 @@ std::vector<Vec2> BasketBall::Trajectory(float angle, float force) const {
 void BasketBall::DrawTrajectory(float angle, float force) { _lineRenderer->Show(Trajectory(angle, force)); }
 
 Routine BasketBall::ThrowBall() {
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::EFFORT,
-                                                              VoiceExpressionManager::CharacterID::HOPSY);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::EFFORT,
+                                VoiceExpressionManager::CharacterID::HOPSY);
     const Vec2 direction(std::cos(_aim.angle), std::sin(_aim.angle));
     _basketView->ThrowBall();
     _lineRenderer->Hide();

@@ -68,7 +68,7 @@ Routine BasketControl::ThrowRoutine(bool isBasket) {
         _view->SetHopsyAnimation("Lateral/lose", /*loop=*/false);
         FXManager::Get()->ExtendedGameBadStepFX(false, true, true);
     }
-    VoiceExpressionManager::Instance->PlayCharacterExpression(
+    VoiceExpressionManager::Say(
         scored ? VoiceExpressionManager::ExpressionType::WIN : VoiceExpressionManager::ExpressionType::LOSE,
         VoiceExpressionManager::CharacterID::HOPSY);
     co_await Seconds(kDecidedSeconds);

@@ -125,12 +125,10 @@ Routine BikeRaceView::FinishAnimation(Ref<BikeRaceBiker> winner) {
                                                 /*showOverlay=*/true);
     }
     co_await Seconds(kWinCallSeconds);
-    if (Voice::Instance) Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, winner->CharacterId());
+    Voice::Say(Voice::ExpressionType::WIN, winner->CharacterId());
     co_await Seconds(kLoseCallSeconds);
     for (const Ref<BikeRaceBiker>& loser : losers) {
-        if (Voice::Instance && loser) {
-            Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, loser->CharacterId());
-        }
+        if (loser) Voice::Say(Voice::ExpressionType::LOSE, loser->CharacterId());
     }
 }
 

@@ -71,8 +71,8 @@ Routine BlockPuzzleView::CompleteCoroutine() {
         FXManager::Get()->ExtendedGameGoodStepFX(Vec2(piece->GetObject().Position()) + kCheerOffset, 1,
                                                  /*playNarration=*/false,
                                                  /*playCharacterSFX=*/first);
-        VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                                  VoiceExpressionManager::CharacterID::GRUMPEN);
+        VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                    VoiceExpressionManager::CharacterID::GRUMPEN);
         first = false;
     }
     co_await NextFrame();

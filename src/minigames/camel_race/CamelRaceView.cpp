@@ -47,9 +47,7 @@ struct CamelRaceView::Racer {
     Voice voice;
 
     Object& GetObject() const { return rider->AsComponent().GetObject(); }
-    void Say(Expression expression) const {
-        VoiceExpressionManager::Instance->PlayCharacterExpression(expression, voice);
-    }
+    void Say(Expression expression) const { VoiceExpressionManager::Say(expression, voice); }
 };
 
 void CamelRaceView::Describe(Schema<CamelRaceView>& schema) {

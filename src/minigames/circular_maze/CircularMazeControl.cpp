@@ -155,8 +155,8 @@ void CircularMazeControl::BallExit() {
         return;
     }
     fx.ExtendedGameGoodStepFX(here, 1, /*playNarration=*/false, /*playCharacterSFX=*/true, /*force=*/true);
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              VoiceExpressionManager::CharacterID::VEXIE);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                VoiceExpressionManager::CharacterID::VEXIE);
     _exitedBalls = 0;
     StopMaze();
     if (_iteration < _numIterations) {

@@ -28,7 +28,7 @@ Ref<ConnectionsItem> CardOf(const Ref<Object>& graphic) {
 }
 
 void Say(Voice::ExpressionType expression, const ConnectionsItemLeft* speaker) {
-    if (speaker && Voice::Instance) Voice::Instance->PlayCharacterExpression(expression, speaker->CharacterId);
+    if (speaker) Voice::Say(expression, speaker->CharacterId);
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ void DrawPathControl::MoveVehicleToEndPoint() {
 
 Routine DrawPathControl::EndRoutine() {
     co_await Seconds(kSecondsBeforeCheer);
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              VoiceExpressionManager::CharacterID::WADDLER);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                VoiceExpressionManager::CharacterID::WADDLER);
     PlayDriver(_winAnimation);
     co_await Seconds(kSecondsOfDriveIn);
     _characterMovement->SetCanMove(false);

@@ -144,7 +144,7 @@ Routine DrawWayControl::StartTravelPhaseRoutine() {
     PlayShooter("Lateral/jump");
     if (!_characterShooterSFXs.empty())
         AudioManager::Get()->PlaySound(_characterShooterSFXs[Random::Index(_characterShooterSFXs.size())]);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::EFFORT, Voice::CharacterID::FLUFFINN);
+    Voice::Say(Voice::ExpressionType::EFFORT, Voice::CharacterID::FLUFFINN);
     co_await Seconds(kThrowDelay);
     AudioManager::Get()->PlaySound(_throwBall);
     _marble->GetObject().SetParent(_grid);
@@ -185,7 +185,7 @@ void DrawWayControl::MarbleLost() {
 
 Routine DrawWayControl::BadVoiceRoutine() {
     co_await Seconds(kBadVoiceDelay);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::FLUFFINN);
+    Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::FLUFFINN);
 }
 
 void DrawWayControl::RestartDrawingPhase(bool wrongSound) {
@@ -198,7 +198,7 @@ void DrawWayControl::RestartDrawingPhase(bool wrongSound) {
     if (wrongSound) {
         PlayShooter("Lateral/lose");
         FXManager::Get()->ExtendedGameBadStepFX(false, true, true);
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::FLUFFINN);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::FLUFFINN);
     }
     ResetDelegate.Raise();
     StartDrawingPhase();
@@ -211,7 +211,7 @@ Routine DrawWayControl::NextLevel(std::string /*anim: the friend at the goal pla
     PlayShooter("Lateral/win");
     FXManager::Get()->ExtendedGameGoodStepFX(Vec2(_marble->GetObject().Position()), 1, /*playNarration=*/false,
                                              /*playCharacterSFX=*/true);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::FLUFFINN);
+    Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::FLUFFINN);
     // Hidden, the marble is out of the world: it can neither roll out of the level nor come to rest.
     _marble->GetObject().SetActive(false);
     BlockingGravity.Raise();

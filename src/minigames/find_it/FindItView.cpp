@@ -90,10 +90,10 @@ void FindItView::PickCard(int index, bool match, Completion onCompleteCallback) 
 
 Routine FindItView::PickCardAnimation(int selectedIndex, bool match, Completion onCompleteCallback) {
     if (match) {
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::MIMSY);
+        Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::MIMSY);
         FXManager::Get()->ExtendedGameGoodStepFX(OptionPosition(selectedIndex));
     } else {
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::MIMSY);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::MIMSY);
         FXManager::Get()->ExtendedGameBadStepFX();
     }
     co_await NextFrame();

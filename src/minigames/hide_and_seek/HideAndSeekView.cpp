@@ -110,8 +110,7 @@ Routine HideAndSeekView::ShowCharacter(bool isSolution) {
         effects.ExtendedGameBadStepFX(/*playNarration=*/false, /*playCharacterSFX=*/true, /*showOverlay=*/true);
     }
     co_await Seconds(kBeforeRevealSeconds);
-    Voice::Instance->PlayCharacterExpression(isSolution ? Voice::ExpressionType::WIN : Voice::ExpressionType::LOSE,
-                                             Voice::CharacterID::HOPSY);
+    Voice::Say(isSolution ? Voice::ExpressionType::WIN : Voice::ExpressionType::LOSE, Voice::CharacterID::HOPSY);
     co_await _character->Show(isSolution);
 }
 

@@ -41,8 +41,7 @@ void ArcadeGamesCharacterButton::OnClickCharacter() {
     _controller->OnSelectCharacter(_characterSO, *this);
     _characterSkeleton->Play(0, _selectAnimation);
     _characterSkeleton->Queue(0, _idleAnimation, true);
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              _characterId);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN, _characterId);
 }
 
 void ArcadeGamesCharacterButton::Select() {

@@ -128,11 +128,11 @@ void IntruderView::OnClickButton(const ButtonRender& button, bool isCorrect) {
     // A second tap that lands while an answer is being handled is no new answer.
     if (!_control || !_control->TakeAnswer()) return;
     if (isCorrect) {
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::ROSELLA);
+        Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::ROSELLA);
         FXManager::Get()->ExtendedGameGoodStepFX(Vec2(button.GetObject().Position()), /*particlesScale=*/1,
                                                  /*playNarration=*/false, /*playCharacterSFX=*/true);
     } else {
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::ROSELLA);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::ROSELLA);
         FXManager::Get()->ExtendedGameBadStepFX(/*playNarration=*/false, /*playCharacterSFX=*/true,
                                                 /*showOverlay=*/true);
     }

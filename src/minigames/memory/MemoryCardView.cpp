@@ -88,8 +88,8 @@ void MemoryCardView::Shake() {
 
 void MemoryCardView::Find() {
     FXManager::Get()->ExtendedGameGoodStepFX(Vec2(GetObject().Position()));
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              VoiceExpressionManager::CharacterID::CUSTARDO);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                VoiceExpressionManager::CharacterID::CUSTARDO);
     _foundBadge->SetActive(true);
     GetObject().SetLocalScale(kFoundDipScale);
     tween::Scale(*this, GetObject(), 1, kFoundBounceSeconds).Ease(Ease::OutElastic).OnComplete([this] {

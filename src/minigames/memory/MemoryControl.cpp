@@ -64,8 +64,8 @@ Routine MemoryControl::ShowMismatch(TwoCards cards) {
     co_await Seconds(kSecondsBeforeShake);
 
     FXManager::Get()->ExtendedGameBadStepFX(/*playNarration=*/false, /*playCharacterSFX=*/false);
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::LOSE,
-                                                              VoiceExpressionManager::CharacterID::CUSTARDO);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::LOSE,
+                                VoiceExpressionManager::CharacterID::CUSTARDO);
     for (const int card : cards) {
         _view->PlayCardAnimation(card, "Common/lose", false);
         _view->ShakeCard(card);

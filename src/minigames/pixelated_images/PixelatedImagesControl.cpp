@@ -64,7 +64,7 @@ Routine PixelatedImagesControl::SolvePuzzle(bool isSolution) {
         ++_iteration;
         _bar.Show(static_cast<float>(_iteration), static_cast<float>(_iterations));
         FXManager::Get()->ExtendedGameGoodStepFX(Vec2(_view->MainImage().GetObject().Position()));
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::WADDLER);
+        Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::WADDLER);
         co_await Seconds(kSecondsAfterRightAnswer);
         if (_iteration >= _iterations) {
             EndMinigame();
@@ -74,7 +74,7 @@ Routine PixelatedImagesControl::SolvePuzzle(bool isSolution) {
         FXManager::Get()->ExtendedGameBadStepFX(/*playNarration=*/false, /*playCharacterSFX=*/true,
                                                 /*showOverlay=*/true);
         co_await Seconds(kSecondsAfterWrongAnswer);
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::WADDLER);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::WADDLER);
         co_await Seconds(kSecondsAfterWrongAnswer);
     }
     co_await _view->AnimationOut();

@@ -105,13 +105,12 @@ void PosterMakerView::PlayDropFX(float distance) {
     if (distance < _control->GetMaximumError()) {
         FXManager::Get()->ExtendedGameGoodStepFX(Flat(_currentSticker->Position()), /*particlesScale=*/1,
                                                  /*playNarration=*/false, /*playCharacterSFX=*/true);
-        After(*this, Seconds(kSecondsBeforeCheer), [] {
-            Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::ROSELLA);
-        });
+        After(*this, Seconds(kSecondsBeforeCheer),
+              [] { Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::ROSELLA); });
     } else {
         FXManager::Get()->ExtendedGameBadStepFX(/*playNarration=*/false, /*playCharacterSFX=*/true,
                                                 /*showOverlay=*/true);
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::ROSELLA);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::ROSELLA);
     }
 }
 

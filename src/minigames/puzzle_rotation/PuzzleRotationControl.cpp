@@ -207,8 +207,8 @@ void PuzzleRotationControl::CorrectAnimation() {
         _gameContainer->Position() + (modelPos - Vec3(_gameContainer->Position().x, kAboveHeight, 0)) * kShownScale;
     FXManager::Get()->ExtendedGameGoodStepFX(Vec2(centre));
     // Rosella hosts the game, so hers is the cheer.
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              VoiceExpressionManager::CharacterID::ROSELLA);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                VoiceExpressionManager::CharacterID::ROSELLA);
 }
 
 Routine PuzzleRotationControl::EndDelay() {

@@ -29,7 +29,7 @@ constexpr float kFlyToEndSeconds = 1.8f;
 /// From the line to the result screen: the flight to the end point, and the win or the loss seen there.
 constexpr float kResultSeconds = 2.5f;
 
-void Voice(Expression expression) { VoiceExpressionManager::Instance->PlayCharacterExpression(expression, kFluffin); }
+void Voice(Expression expression) { VoiceExpressionManager::Say(expression, kFluffin); }
 
 }  // namespace
 

@@ -192,7 +192,7 @@ Routine ShortestPathView::SayHowItWent(int selectedCharacterId, bool win, Voice:
     if (selectedCharacterId >= static_cast<int>(_characters.size())) co_return;
     const Ref<ShortestPathCharacter> character = _characters[selectedCharacterId];
     if (!character) co_return;
-    Voice::Instance->PlayCharacterExpression(win ? Voice::ExpressionType::WIN : Voice::ExpressionType::LOSE, voice);
+    Voice::Say(win ? Voice::ExpressionType::WIN : Voice::ExpressionType::LOSE, voice);
     if (win) {
         character->PlayWinAnimation();
     } else {

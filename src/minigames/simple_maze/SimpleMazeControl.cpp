@@ -128,8 +128,8 @@ void SimpleMazeControl::FinishLab() {
     _pulling = false;
     const Vec2 finish(finishPos->Position());
     FXManager::Get()->ExtendedGameGoodStepFX(finish, 1, /*playNarration=*/false, /*playCharacterSFX=*/true);
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::WIN,
-                                                              VoiceExpressionManager::CharacterID::GRUMPEN);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::WIN,
+                                VoiceExpressionManager::CharacterID::GRUMPEN);
     player->SetActive(false);
     // Marked by the maze's own place in the list.
     Use<Preferences>().SetInt(kCompletedLevelKey + std::to_string(_currentMazeId), 1);

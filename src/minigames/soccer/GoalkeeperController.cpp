@@ -18,9 +18,7 @@ namespace {
 /// The stop or the goal is seen before the keeper cheers or is sorry.
 constexpr float kReactionDelay = 1;
 
-void Say(Voice::ExpressionType line) {
-    if (Voice::Instance) Voice::Instance->PlayCharacterExpression(line, Voice::CharacterID::PUPCAKE);
-}
+void Say(Voice::ExpressionType line) { Voice::Say(line, Voice::CharacterID::PUPCAKE); }
 
 }  // namespace
 

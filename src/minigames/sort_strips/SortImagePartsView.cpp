@@ -77,7 +77,7 @@ Routine SortImagePartsView::MovePieces(SortImagePartsModel::Puzzle puzzle) {
 
 Routine SortImagePartsView::EndGameEffect(bool lastIteration) {
     Audience(_sideCharacters).React("action", "idle");
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::MIMSY);
+    Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::MIMSY);
     FXManager::Get()->GameGoodStepFX(GetPuzzlePosition(), /*particlesScale=*/1, /*playNarration=*/lastIteration,
                                      /*playCharacterSFX=*/true, /*uiParticles=*/false);
     co_await NextFrame();

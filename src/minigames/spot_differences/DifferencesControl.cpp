@@ -62,7 +62,7 @@ void DifferencesControl::OnDifferenceFound(Vec2 dif1position, Vec2 dif2position)
                                    /*playCharacterSFX=*/win);
     effects.ExtendedGameGoodStepFX(dif2position, /*particlesScale=*/1, /*playNarration=*/false,
                                    /*playCharacterSFX=*/false);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::CUSTARDO);
+    Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::CUSTARDO);
 
     if (win) StartRoutine(EndGameRoutine());
 }

@@ -87,8 +87,7 @@ void StopGoCharacterRender::PlayMove() {
 }
 
 void StopGoCharacterRender::PlayCatched() {
-    VoiceExpressionManager::Instance->PlayCharacterExpression(VoiceExpressionManager::ExpressionType::FEAR,
-                                                              _characterId);
+    VoiceExpressionManager::Say(VoiceExpressionManager::ExpressionType::FEAR, _characterId);
     _skeleton->Play(0, _catchAnimation);
     _skeleton->SetSpeed(1);
 }

@@ -161,11 +161,11 @@ void StopGoView::SetPlayerAnimation(bool win) {
         _playerRender->PlayWin();
         FXManager::Get()->ExtendedGameGoodStepFX(Vec2(_playerRender->GetObject().Position()) + Vec2(0, 1), 1,
                                                  /*playNarration=*/false, /*playCharacterSFX=*/true);
-        VoiceExpressionManager::Instance->PlayCharacterExpression(Expression::WIN, Voice::MIMSY);
+        VoiceExpressionManager::Say(Expression::WIN, Voice::MIMSY);
     } else {
         _playerRender->Playlose();
         FXManager::Get()->ExtendedGameBadStepFX();
-        VoiceExpressionManager::Instance->PlayCharacterExpression(Expression::LOSE, Voice::MIMSY);
+        VoiceExpressionManager::Say(Expression::LOSE, Voice::MIMSY);
     }
 }
 

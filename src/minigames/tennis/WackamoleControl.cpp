@@ -218,7 +218,7 @@ Routine WackamoleControl::ClickGoalAnimation(Ref<GoalPoint> goalPoint) {
     const bool won = _currentIteration >= _iterations && Decide();
     if (won) {
         FXManager::Get()->ExtendedGameGoodStepFX({}, 1, /*playNarration=*/true, /*playCharacterSFX=*/true);
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::WIN, Voice::CharacterID::PUPCAKE);
+        Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::PUPCAKE);
     }
 
     co_await Seconds(kIdleAfter);
@@ -241,7 +241,7 @@ Routine WackamoleControl::CheckBallHeight(Ref<GoalPoint> goalPoint) {
     tween::Move(*this, *Character(), target + reach.offset, kMoveSeconds);
     _characterSelected->Play(0, reach.move);
     co_await Seconds(kSwingDelay);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::EFFORT, Voice::CharacterID::PUPCAKE);
+    Voice::Say(Voice::ExpressionType::EFFORT, Voice::CharacterID::PUPCAKE);
     _characterSelected->Play(0, reach.hit);
 }
 
@@ -262,7 +262,7 @@ Routine WackamoleControl::GoalPointTimeoutRoutine(Ref<GoalPoint> goalPoint) {
     }
     HideTargets();
     co_await Seconds(kLoseVoiceAfter);
-    Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::PUPCAKE);
+    Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::PUPCAKE);
     _characterSelected->Play(0, "Tennis/lose", /*loop=*/true);
     co_await Seconds(kLoseStepAfter);
     FXManager::Get()->ExtendedGameBadStepFX(false, true, true);
@@ -301,7 +301,7 @@ Routine WackamoleControl::SpawnBall(Vec2 goalPos, int index, bool goalkeeper) {
         _view->SetCurrentAnimation("Lateral/lose", /*loop=*/false);
         FXManager::Get()->ExtendedGameBadStepFX(false, true, true);
         co_await Seconds(kReactAfter);
-        Voice::Instance->PlayCharacterExpression(Voice::ExpressionType::LOSE, Voice::CharacterID::CUSTARDO);
+        Voice::Say(Voice::ExpressionType::LOSE, Voice::CharacterID::CUSTARDO);
         _characterSelected->Play(0, "Tennis/lose");
         co_await Seconds(kBallRests);
     }

@@ -39,7 +39,7 @@ constexpr float kBetweenFalls = 0.05f;
 constexpr float kAfterFalls = 1;
 
 void MimsyCalls(Expression expression) {
-    VoiceExpressionManager::Instance->PlayCharacterExpression(expression, VoiceExpressionManager::CharacterID::MIMSY);
+    VoiceExpressionManager::Say(expression, VoiceExpressionManager::CharacterID::MIMSY);
 }
 
 }  // namespace

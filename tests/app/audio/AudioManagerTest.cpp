@@ -23,7 +23,7 @@ protected:
     }
 
     static void Call(Expression expression, Caller caller, bool force = false) {
-        VoiceExpressionManager::Instance->PlayCharacterExpression(expression, caller, force);
+        VoiceExpressionManager::Say(expression, caller, force);
     }
     static std::vector<std::string> PlayingClips() {
         std::vector<std::string> paths;
@@ -104,6 +104,10 @@ TEST_F(AudioManagerTest, CallsThatCannotBeMadeAreHarmless) {
     Call(Expression::WIN, Caller::MIMSY);
     Call(Expression::WIN, Caller::MIMSY, true);
     audio->StopSound(audio->PlaySound(Clip("sounds/pop"), Vec2()));
+    audio->SetSfxMute();  // on again
+    VoiceExpressionManager::Instance->GetObject().Destroy();
+    Step();
+    Call(Expression::WIN, Caller::MIMSY, true);  // in a scene without the cast's voices
     EXPECT_THAT(PlayingClips(), testing::IsEmpty());
     EXPECT_THAT(Logged(), testing::IsSupersetOf({"CharacterExpressions - No clips available",
                                                  "CharacterExpressions - Character ID not set",
