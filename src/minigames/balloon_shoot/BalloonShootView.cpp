@@ -35,14 +35,9 @@ void BalloonShootView::Describe(Schema<BalloonShootView>& schema) {
         .Field("EndTime", &BalloonShootView::_endTime);
 }
 
-void BalloonShootView::StartGame() {
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
-}
+void BalloonShootView::StartGame() { _bar = StepBar::Emptied(_progressBar); }
 
-void BalloonShootView::ChangeGameProgress(int score, int goal) {
-    _bar.Show(static_cast<float>(score), static_cast<float>(goal));
-}
+void BalloonShootView::ChangeGameProgress(int score, int goal) { _bar.Show(score, goal); }
 
 void BalloonShootView::SpawnBaloon(const std::vector<SharedBalloon>& balloonData,
                                    const BalloonCallback& onBalloonPopped,

@@ -39,8 +39,7 @@ void BasketView::OnCreate() { _forceArrow->GetObject().SetActive(false); }
 void BasketView::Init(BasketControl& control, BasketModel& model) { _ball->Init(control, *this, model); }
 
 void BasketView::StartGame() {
-    _bar = StepBar(_progressbarRender);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressbarRender);
     SetAudienceReaction("Common/idle", /*loop=*/true);
 }
 

@@ -24,8 +24,7 @@ void BlockPuzzleControl::Describe(Schema<BlockPuzzleControl>& schema) {
 }
 
 void BlockPuzzleControl::OnGameStart() {
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     if (_model.Puzzles().empty()) return;  // Logged when the layout was read.
     StartRoutine(NextRound());
 }
@@ -72,7 +71,7 @@ Routine BlockPuzzleControl::NextRound() {
 Routine BlockPuzzleControl::EndRoundCoroutine() {
     co_await _view->CompleteCoroutine();
     ++_iteration;
-    _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numRounds));
+    _bar.Show(_iteration, _numRounds);
     co_await Seconds(kSecondsAfterBoard);
     if (_iteration >= _numRounds) {
         EndMinigame();

@@ -29,10 +29,7 @@ void ConnectionsControl::OnValidate() {
         _view->LeftItemTemplate().CheckRig(*pair.RightItem);
 }
 
-void ConnectionsControl::OnGameInitialized() {
-    _bar = StepBar(_progressbar);
-    _bar.Reset();
-}
+void ConnectionsControl::OnGameInitialized() { _bar = StepBar::Emptied(_progressbar); }
 
 void ConnectionsControl::OnGameStart() { StartRoutine(NextRound()); }
 
@@ -59,7 +56,7 @@ void ConnectionsControl::CreateTutorial() {
 
 Routine ConnectionsControl::EndRoundRoutine() {
     ++_iteration;
-    _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numRounds));
+    _bar.Show(_iteration, _numRounds);
     co_await Seconds(kSecondsAfterRound);
     if (_iteration >= _numRounds) {
         EndMinigame();

@@ -36,8 +36,7 @@ void CountSheepsControl::Describe(Schema<CountSheepsControl>& schema) {
 
 void CountSheepsControl::OnGameInitialized() {
     _view->Init(this);
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     _bigPlayOverlay->Show();
 }
 

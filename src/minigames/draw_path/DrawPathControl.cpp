@@ -58,8 +58,7 @@ void DrawPathControl::OnGameStart() {
     _characterMovement->OnCharacterReachGoal.Subscribe(*this, &DrawPathControl::OnReachedRoundGoal);
     _characterMovement->OnCharacterStuck.Subscribe(*this, &DrawPathControl::OnCharacterStuck);
     _characterMovement->OnPickReward.Subscribe(*this, &DrawPathControl::OnPickReward);
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     DisplayTutorial();
 }
 
@@ -77,7 +76,7 @@ void DrawPathControl::OnPlayerFinishedDrawing() {
 void DrawPathControl::OnReachedRoundGoal(Vec2 checkPointPosition) {
     if (_gameFinished) return;
     ++_roundsCompleted;
-    _bar.Show(static_cast<float>(_roundsCompleted), static_cast<float>(_numRounds));
+    _bar.Show(_roundsCompleted, _numRounds);
     _pathDrawer->SetCanDraw(false);
     _characterMovement->SetCanMove(false);
     _pathDrawer->DeleteLastLine();

@@ -60,8 +60,7 @@ void DrawWayControl::OnGameInitialized() {
     if (_drawingLevels.empty()) throw ContentError("The marble game needs at least one level.");
     _playShown = _playButton->GetObject().IsActive();
     _restartShown = _restartButton->GetObject().IsActive();
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     CreateLevel();
     StartDrawingPhase();
 }
@@ -216,7 +215,7 @@ Routine DrawWayControl::NextLevel(std::string /*anim: the friend at the goal pla
     _marble->GetObject().SetActive(false);
     BlockingGravity.Raise();
     ++_currentLevelCompleted;
-    _bar.Show(static_cast<float>(_currentLevelCompleted), static_cast<float>(_iterationsNum));
+    _bar.Show(_currentLevelCompleted, _iterationsNum);
     ToogleButtons(false, false, 0);
 
     if (_currentLevelCompleted < _iterationsNum) {

@@ -43,10 +43,7 @@ void FindItView::OnValidate() {
     }
 }
 
-void FindItView::StartGame() {
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
-}
+void FindItView::StartGame() { _bar = StepBar::Emptied(_progressBar); }
 
 void FindItView::UpdateCardRenders(const FindItModel::CardModel& reference,
                                    const std::vector<FindItModel::CardModel>& options) {

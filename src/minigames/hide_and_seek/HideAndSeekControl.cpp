@@ -30,8 +30,7 @@ void HideAndSeekControl::Describe(Schema<HideAndSeekControl>& schema) {
 void HideAndSeekControl::OnGameInitialized() {
     _view->Init(Ref(this));
     _view->ShowPicture();
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     _bigPlayOverlay->Show();
 }
 
@@ -73,7 +72,7 @@ Routine HideAndSeekControl::OnClickHiddenPlace(bool isSolution) {
     co_await _view->ShowCharacter(isSolution);
     if (isSolution) {
         ++_iteration;
-        _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numIterations));
+        _bar.Show(_iteration, _numIterations);
         co_await Seconds(kAfterRevealSeconds);
         if (_iteration == _numIterations) {
             EndMinigame();

@@ -21,8 +21,7 @@ void IntruderControl::Describe(Schema<IntruderControl>& schema) {
 
 void IntruderControl::OnGameInitialized() {
     _view->Init(Ref(this));
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
 }
 
 void IntruderControl::OnGameStart() { StartRoutine(NextRound()); }
@@ -48,7 +47,7 @@ Routine IntruderControl::OnClickRoutine(bool isCorrect) {
     }
     Hand().Dismiss();
     ++_iteration;
-    _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numIterations));
+    _bar.Show(_iteration, _numIterations);
     co_await Seconds(kSecondsAfterRightAnswer);
     if (_iteration >= _numIterations) {
         EndMinigame();

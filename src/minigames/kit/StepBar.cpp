@@ -10,6 +10,12 @@ namespace {
 constexpr float kStepSeconds = 0.5f;
 }
 
+StepBar StepBar::Emptied(Ref<ProgressbarRender> bar) {
+    StepBar steps(bar);
+    steps.Reset();
+    return steps;
+}
+
 void StepBar::Reset() {
     _bar->UpdateValue(0);
     _bar->UpdateColor(0.0f);

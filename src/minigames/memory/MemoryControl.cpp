@@ -24,8 +24,7 @@ void MemoryControl::Describe(Schema<MemoryControl>& schema) {
 void MemoryControl::OnGameStart() {
     _view->RenderCards(_model.CardsModel(), _model.Columns(), *this, [this](int index) { OnClickCard(index); });
     Hand().PointAt(_view->GetCardPosition(0));
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
 }
 
 void MemoryControl::OnClickCard(int index) {
@@ -52,7 +51,7 @@ void MemoryControl::HintAtSiblingOf(int index) {
 
 Routine MemoryControl::CelebratePair(TwoCards cards) {
     Hand().Dismiss();
-    _bar.Show(static_cast<float>(_model.FoundPairCount()), static_cast<float>(_model.PairCount()));
+    _bar.Show(_model.FoundPairCount(), _model.PairCount());
     for (const int card : cards) _view->PlayCardAnimation(card, "Common/win", false);
 
     co_await Seconds(kSecondsBeforeCheer);

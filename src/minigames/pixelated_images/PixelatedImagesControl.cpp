@@ -31,8 +31,7 @@ void PixelatedImagesControl::Describe(Schema<PixelatedImagesControl>& schema) {
 
 void PixelatedImagesControl::OnGameInitialized() {
     _view->Init(Ref(this));
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     _bigPlayOverlay->Show();
 }
 
@@ -62,7 +61,7 @@ Routine PixelatedImagesControl::SolvePuzzle(bool isSolution) {
     co_await _view->RevealImage();
     if (isSolution) {
         ++_iteration;
-        _bar.Show(static_cast<float>(_iteration), static_cast<float>(_iterations));
+        _bar.Show(_iteration, _iterations);
         FXManager::Get()->ExtendedGameGoodStepFX(Vec2(_view->MainImage().GetObject().Position()));
         Voice::Say(Voice::ExpressionType::WIN, Voice::CharacterID::WADDLER);
         co_await Seconds(kSecondsAfterRightAnswer);

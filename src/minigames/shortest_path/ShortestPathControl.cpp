@@ -29,8 +29,7 @@ void ShortestPathControl::OnValidate() {
 
 void ShortestPathControl::OnGameInitialized() {
     _view->Init(Ref<ShortestPathControl>(this));
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
 }
 
 void ShortestPathControl::OnGameStart() {
@@ -72,7 +71,7 @@ void ShortestPathControl::ArrivedToFinal(int id) {
 Routine ShortestPathControl::EndRoundCoroutine(bool win) {
     if (win) {
         ++_roundNum;
-        _bar.Show(static_cast<float>(_roundNum), static_cast<float>(_numRounds));
+        _bar.Show(_roundNum, _numRounds);
     }
     co_await Seconds(kSecondsAfterRound);
     if (!win) {

@@ -31,8 +31,7 @@ void SortImagePartsControl::OnValidate() {
 }
 
 void SortImagePartsControl::OnGameStart() {
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     StartRoutine(NextRound());
 }
 
@@ -71,7 +70,7 @@ Routine SortImagePartsControl::OnEndDragRoutine() {
     ++_iteration;
     const bool last = _iteration >= _numIterations;
     co_await _view->EndGameEffect(last);
-    _bar.Show(static_cast<float>(_iteration), static_cast<float>(_numIterations));
+    _bar.Show(_iteration, _numIterations);
     co_await Seconds(kSecondsAfterPicture);
     if (last) {
         EndMinigame();

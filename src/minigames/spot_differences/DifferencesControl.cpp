@@ -31,8 +31,7 @@ void DifferencesControl::OnGameInitialized() {
     _view->CurrentPuzzle()->Initialize(Ref(this));
     _model.CurrentPuzzle = _view->CurrentPuzzle();
     _hintButton->AssignMethodToButton(*this, [this] { ShowHint(); });
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
 }
 
 void DifferencesControl::OnGameStart() {
@@ -54,7 +53,7 @@ void DifferencesControl::OnDifferenceFound(Vec2 dif1position, Vec2 dif2position)
     _characterRoutine.Restart(*_view, _view->ShowCharacter());
 
     ++_numDifferencesFound;
-    _bar.Show(static_cast<float>(_numDifferencesFound), static_cast<float>(_model.CurrentPuzzle->Differences().size()));
+    _bar.Show(_numDifferencesFound, static_cast<int>(_model.CurrentPuzzle->Differences().size()));
 
     const bool win = _model.CheckWinCondition();
     FXManager& effects = *FXManager::Get();

@@ -148,8 +148,7 @@ Ref<Object> WackamoleControl::Character() const { return Ref<Object>(&_character
 Vec2 WackamoleControl::Centre() const { return _goalArea->Bounds().Center(); }
 
 void WackamoleControl::StartGame() {
-    _bar = StepBar(_progressBar);
-    _bar.Reset();
+    _bar = StepBar::Emptied(_progressBar);
     _spawnRoutine = StartRoutine(SpawnRoutine());
     tween::Tint(*this, *_bracket, Color(1, 1, 1, 1), kBracketSeconds);
 }
@@ -209,7 +208,7 @@ Routine WackamoleControl::ClickGoalAnimation(Ref<GoalPoint> goalPoint) {
     const Vec2 target(goalPoint->GetObject().Position());
     StartRoutine(SpawnBall(target, _indexBallList, /*goalkeeper=*/true));
     ++_currentIteration;
-    _bar.Show(static_cast<float>(_currentIteration), static_cast<float>(_iterations));
+    _bar.Show(_currentIteration, _iterations);
 
     co_await Seconds(kBackAfter);
     tween::Move(*this, *Character(), _initCharacterPos, kMoveSeconds);

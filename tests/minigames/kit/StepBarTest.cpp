@@ -13,13 +13,12 @@ TEST_F(StepBarTest, GlidesToTheShareDoneAndCelebratesAFullBarEvenWhenOvershot) {
     const auto canvas = Spawn("{Canvas: {}, children: {Bar: {extends: ui/progress_bar}}}");
     const auto render = canvas->Child(0)->GetComponent<ProgressbarRender>();
     const auto burst = Find("Burst")->GetComponent<engine::Particles>();
-    StepBar bar(render);
     render->UpdateValue(0.7f);
-    bar.Reset();
+    StepBar bar = StepBar::Emptied(render);
     EXPECT_EQ(render->Value(), 0);
 
     for (const auto [done, needed, shown] : {std::tuple{1, 4, 0.25f}, {3, 4, 0.75f}, {1200, 1000, 1.0f}}) {
-        bar.Show(static_cast<float>(done), static_cast<float>(needed));
+        bar.Show(done, needed);
         Step(5);
         EXPECT_LT(render->Value(), shown) << done << " of " << needed << " glides there";
         Wait(0.5f);
