@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "houses/dropping/DefaultDropStrategy.h"
@@ -104,6 +105,11 @@ bool ItemBehaviour::IsShutAwayItself() const {
 }
 
 void ItemBehaviour::SetTouchable(bool touchable) const { Self().InputHandler()->SetInputEnabled(touchable); }
+
+void ItemBehaviour::PutOutOfReach() const {
+    SetTouchable(false);
+    if (const auto outline = GetComponent<PolygonCollider>()) outline->SetEnabled(false);
+}
 
 void ItemBehaviour::MakeBeside(Ref<ItemModelData> kind, Vec3 position, OnMade onMade) {
     const auto ifStillHere = [self = Ref<ItemBehaviour>(this), onMade = std::move(onMade)](Ref<ItemView> item) {

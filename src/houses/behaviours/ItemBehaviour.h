@@ -45,6 +45,9 @@ protected:
     virtual void OnTouched() {}
     /// Its own item cannot be tapped or dragged while it is not: say, while it works.
     void SetTouchable(bool touchable) const;
+    /// For good, for an item that is on its way out (a gift that opens): its touch outline is off as well, so that
+    /// neither a finger nor a falling prop finds it.
+    void PutOutOfReach() const;
 
     /// Makes a new item, in this item's room, which pops in at `position`, hops aside and bobs until it is first
     /// dragged. It is not saved until it is first put down. It comes in a later frame, and `onMade` is not called if

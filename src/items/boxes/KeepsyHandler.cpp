@@ -2,7 +2,6 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/catalogue/ItemModelData.h"
-#include "engine/physics/Colliders.h"
 
 namespace mimsy {
 
@@ -23,8 +22,7 @@ void KeepsyHandler::Describe(Schema<KeepsyHandler>& schema) {
 void KeepsyHandler::OpenPresent() {
     if (_alreadyOpened) return;
     _alreadyOpened = true;
-    SetTouchable(false);
-    if (const auto outline = GetComponent<PolygonCollider>()) outline->SetEnabled(false);
+    PutOutOfReach();
     _onOpen.Raise();
     if (const auto audio = AudioManager::Get()) audio->PlaySound(_openSFX.Clip, Vec2(GetObject().Position()));
     StartRoutine(DelayedItemAppear());

@@ -51,9 +51,7 @@ void PresentHandler::OnDisable() { _tune.Stop(); }
 void PresentHandler::OpenPresent() {
     if (_alreadyOpened) return;
     _alreadyOpened = true;
-    // Neither a finger nor a falling prop finds it any more.
-    SetTouchable(false);
-    if (const auto outline = GetComponent<PolygonCollider>()) outline->SetEnabled(false);
+    PutOutOfReach();
     _opening = _skeletonAnimation->Play(0, _openAnimation);
     StartRoutine(DelayedItemAppear());
 }

@@ -21,6 +21,7 @@ public:
     using ItemBehaviour::Hold;
     using ItemBehaviour::MakeBeside;
     using ItemBehaviour::MakeInPlace;
+    using ItemBehaviour::PutOutOfReach;
     using ItemBehaviour::SetTouchable;
     using ItemBehaviour::ShutAway;
 
@@ -274,6 +275,14 @@ TEST_F(ItemBehaviourTest, OnlyATouchableItemAnswersATap) {
     machine->SetTouchable(false);
     TapAt(machineItem, {0, 0.5f});
     EXPECT_EQ(machine->touches, 1);
+    machine->SetTouchable(true);
+    TapAt(machineItem, {0, 0.5f});
+    EXPECT_EQ(machine->touches, 2);
+
+    machine->PutOutOfReach();
+    machine->SetTouchable(true);
+    TapAt(machineItem, {0, 0.5f});
+    EXPECT_EQ(machine->touches, 2) << "out of reach for good: no finger finds its outline";
 }
 
 }  // namespace
