@@ -2,6 +2,7 @@
 
 #include "app/ads/AdsManager.h"
 
+#include "WickFramework/utilities/SoleInstance.h"
 #include "app/ads/AdsSettings.h"
 #include "app/promotion/CrossPromoManager.h"
 #include "engine/ads/AdProvider.h"
@@ -44,11 +45,7 @@ void AdsManager::Replace(Event<>& pending, const Entity& owner, Callback callbac
     pending.Subscribe(owner, std::move(callback));
 }
 
-void AdsManager::OnCreate() {
-    if (_instance && _instance != this) return GetObject().Destroy();
-    _instance = this;
-    Scenes::KeepAcrossLoads(GetObject().Root());
-}
+void AdsManager::OnCreate() { wick::KeepAsSoleInstance(*this, _instance); }
 
 void AdsManager::OnStart() {
     if (_instance != this) return;

@@ -1,8 +1,8 @@
 #include "app/tips/HandManager.h"
 
+#include "WickFramework/utilities/SoleInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
 
 namespace mimsy {
 
@@ -19,11 +19,7 @@ Ref<HandManager> HandManager::Get() {
     return _instance;
 }
 
-void HandManager::OnCreate() {
-    if (_instance) return GetObject().Destroy();
-    _instance = this;
-    Scenes::KeepAcrossLoads(GetObject().Root());
-}
+void HandManager::OnCreate() { wick::KeepAsSoleInstance(*this, _instance); }
 
 Ref<HandView> HandManager::CreateHandClick(Vec2 position, Ref<Object> parent) {
     Log::Info("HandManager: Creating Hand Click");

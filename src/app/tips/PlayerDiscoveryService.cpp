@@ -2,8 +2,8 @@
 
 #include <ranges>
 
+#include "WickFramework/utilities/SoleInstance.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 
 namespace mimsy {
@@ -17,10 +17,7 @@ void PlayerDiscoveryService::Report(const std::string& id) {
 }
 
 void PlayerDiscoveryService::OnCreate() {
-    if (_instance) return GetObject().Destroy();
-    _instance = this;
-    Scenes::KeepAcrossLoads(GetObject().Root());
-    Load();
+    if (wick::KeepAsSoleInstance(*this, _instance)) Load();
 }
 
 void PlayerDiscoveryService::MarkAsDiscovered(const std::string& id) {

@@ -1,5 +1,6 @@
 #include "app/tips/TipManager.h"
 
+#include "WickFramework/utilities/SoleInstance.h"
 #include "app/save/UserInfo.h"
 #include "app/scenes/SceneControl.h"
 #include "app/tips/HandManager.h"
@@ -22,11 +23,7 @@ void TipManager::Describe(Schema<TipManager>& schema) {
         .Shown("state", &TipManager::_state);
 }
 
-void TipManager::OnCreate() {
-    if (_instance) return GetObject().Destroy();
-    _instance = this;
-    Scenes::KeepAcrossLoads(GetObject().Root());
-}
+void TipManager::OnCreate() { wick::KeepAsSoleInstance(*this, _instance); }
 
 void TipManager::OnEnable() {
     if (const auto scenes = SceneControl::Instance()) scenes->OnLoadScene.Subscribe(*this, &TipManager::CleanList);

@@ -2,6 +2,7 @@
 #include "WickFramework/utilities/CoroutineUtils.h"
 #include "WickFramework/utilities/ObjectPool.h"
 #include "WickFramework/utilities/RandomExtensions.h"
+#include "WickFramework/utilities/SoleInstance.h"
 #include "engine/physics/Colliders.h"
 #include "support/GameTest.h"
 
@@ -68,6 +69,32 @@ TEST_F(UtilitiesTest, PolygonBoundsAreThoseOfTheFirstPath) {
     const auto collider = Object::Create("Shape")->AddComponent<engine::PolygonCollider>();
     collider->SetPaths({{{1, 1}, {2, 1}, {1, 4}}, {{9, 9}, {10, 9}, {9, 10}}});
     EXPECT_EQ(GetLocalBoundsFromPolygonCollider(*collider), (engine::Rect{{1, 1}, {2, 4}}));
+}
+
+/// A service that every scene may place again.
+class Service : public engine::Component {
+public:
+    inline static engine::Ref<Service> instance;
+    bool kept = false;
+
+protected:
+    void OnCreate() override { kept = KeepAsSoleInstance(*this, instance); }
+};
+
+TEST_F(UtilitiesTest, OnlyTheFirstCopyOfAServiceIsKeptAndItsWholeTreeOutlastsALoad) {
+    AddContent("elsewhere", "scene: Elsewhere");
+    const Ref<Object> tree = Spawn("{children: {Service: {}}}");
+    const Ref<Service> first = tree->Child(0)->AddComponent<Service>();
+    const Ref<Object> again = Object::Create("Again");
+    const Ref<Service> copy = again->AddComponent<Service>();
+    EXPECT_TRUE(first->kept);
+    EXPECT_FALSE(copy->kept);
+
+    engine::Scenes::Load("Elsewhere");
+    Step(5);
+    EXPECT_TRUE(tree) << "the service's root comes along with it";
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(Service::instance == first);
 }
 
 }  // namespace
