@@ -24,9 +24,7 @@ PopupUnitView& PopupUnitView::Initialize() {
 
 void PopupUnitView::ShowAnimation(Callback onCompleteCallback) {
     _popupTween.Kill();
-    _popupRoot->SetLocalScale(0);
-    _popupTween = tween::Scale(*this, *_popupRoot, _initialScale, _animationDuration)
-                      .Ease(Ease::OutBack)
+    _popupTween = tween::PopIn(*this, *_popupRoot, _initialScale, _animationDuration)
                       .Delay(_showDelay)
                       .OnComplete(std::move(onCompleteCallback));
 }

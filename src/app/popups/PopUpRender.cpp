@@ -80,10 +80,8 @@ void PopUpRender::ShowAnimation(Callback onComplete) {
     _bgTween.Kill();
     _popupTween.Kill();
     _bgImage->SetTint(Color::Clear());
-    _popupRoot->SetLocalScale(0);
     _bgTween = tween::Tint(*this, *_bgImage, _initialBgColor, _animationDuration).Ease(Ease::OutBack).Delay(_showDelay);
-    _popupTween = tween::Scale(*this, *_popupRoot, _initialScale, _animationDuration)
-                      .Ease(Ease::OutBack)
+    _popupTween = tween::PopIn(*this, *_popupRoot, _initialScale, _animationDuration)
                       .Delay(_showDelay)
                       .OnComplete(std::move(onComplete));
 }

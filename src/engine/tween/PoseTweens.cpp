@@ -155,4 +155,17 @@ Tween PunchScale(const Entity& owner, Object& target, float amount, float second
     return Start(owner, target, kScale, kXY, {}, seconds, routes::Swings(Channels(amount), swings)).Ease(Ease::Linear);
 }
 
+Tween PopIn(const Entity& owner, Object& target, float seconds) {
+    return PopIn(owner, target, target.LocalScale(), seconds);
+}
+
+Tween PopIn(const Entity& owner, Object& target, Vec3 size, float seconds) {
+    target.SetLocalScale(Vec3(0));
+    return Scale(owner, target, size, seconds).Ease(Ease::OutBack);
+}
+
+Tween PopIn(const Entity& owner, Object& target, float size, float seconds) {
+    return PopIn(owner, target, Vec3(size), seconds);
+}
+
 }  // namespace engine::tween

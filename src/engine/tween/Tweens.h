@@ -58,6 +58,11 @@ struct ShakeStyle {
 Tween ShakePosition(const Entity& owner, Object& target, float strength, float seconds, ShakeStyle style = {});
 Tween ShakeRotation(const Entity& owner, Object& target, float degrees, float seconds, ShakeStyle style = {});
 Tween PunchScale(const Entity& owner, Object& target, float amount, float seconds, int swings = 3);
+/// Grows the object from nothing to `size` (without one, to the scale it has), a little past it and back. It stands
+/// at scale 0 from now until the tween begins, through any delay.
+Tween PopIn(const Entity& owner, Object& target, float seconds);
+Tween PopIn(const Entity& owner, Object& target, Vec3 size, float seconds);
+Tween PopIn(const Entity& owner, Object& target, float size, float seconds);
 /// @}
 
 /// Tweens whatever `get` reads and `set` writes. T is float, Vec2, Vec3 or Color.

@@ -91,9 +91,7 @@ void ItemGeneratorManager::PopAndHop(ItemView& item, std::function<void()> onHop
     Object& body = item.GetObject();
     item.GetRenderingHandler()->SetDraggingLayer();
 
-    const Vec3 fullSize = body.LocalScale();
-    body.SetLocalScale(0.0f);
-    tween::Scale(item, body, fullSize, kPopSeconds).Ease(Ease::OutBack);
+    tween::PopIn(item, body, kPopSeconds);
 
     const Vec3 landing = GetSafeOffsetPosition({body.Position().x, body.Position().y, 0}, kHopDistance, kHopMargin);
     tween::Move(item, body, landing, kHopSeconds).OnComplete(std::move(onHopped));

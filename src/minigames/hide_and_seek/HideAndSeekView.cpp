@@ -70,8 +70,7 @@ Routine HideAndSeekView::DrawPuzzle(int numHiddingPlaces) {
         Object& object = place->GetObject();
         object.SetPosition(Vec2(_hiddingPlacesPositions[index]->Position()));
         place->Init(/*isSolution=*/index == 0, _control);
-        object.SetLocalScale(0);
-        tween::Scale(*this, object, 1.0f, kPopSeconds).Ease(Ease::OutBack);
+        tween::PopIn(*this, object, 1, kPopSeconds);
         _hiddingPlaces.push_back(place);
     }
     co_await Seconds(kPopSeconds);

@@ -56,8 +56,7 @@ void ArcadeGamesGameButtonsManager::GrowButtons(const std::vector<Ref<GameSO>>& 
     for (std::size_t i = 0; i < gamesData.size(); ++i) {
         const Ref<ArcadeGamesGameButton> button = _buttons.emplace_back(Instantiate(_buttonPF, _positions.at(i)));
         button->Initialize(gamesData[i], this);
-        button->GetObject().SetLocalScale(0);
-        tween::Scale(*this, button->GetObject(), 1, kStepSeconds).Ease(Ease::OutBack);
+        tween::PopIn(*this, button->GetObject(), 1, kStepSeconds);
     }
     SetPressable(false);
 }

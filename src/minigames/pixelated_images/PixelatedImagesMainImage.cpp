@@ -61,8 +61,7 @@ void PixelatedImagesMainImage::StartImproveQuality(float duration) {
 }
 
 Routine PixelatedImagesMainImage::AnimationIn(float animationTime) {
-    _scaleTransform->SetLocalScale(0);
-    tween::Scale(*this, *_scaleTransform, 1, animationTime).Ease(Ease::OutBack);
+    tween::PopIn(*this, *_scaleTransform, 1, animationTime);
     co_await Seconds(animationTime);
 }
 

@@ -76,9 +76,7 @@ Routine PixelatedImagesView::DrawPuzzle(int numOptions) {
 Routine PixelatedImagesView::AnimationIn() {
     PlaySound(_sfxShow);
     for (const Ref<PixelatedButton>& button : _buttons) {
-        Object& object = button->GetObject();
-        object.SetLocalScale(0);
-        tween::Scale(*this, object, 1, kPopSeconds).Ease(Ease::OutBack);
+        tween::PopIn(*this, button->GetObject(), 1, kPopSeconds);
     }
     co_await _mainImage->AnimationIn(kPopSeconds);
 }

@@ -74,9 +74,7 @@ void GameEntryRender::OpenAnimation(std::function<void()> onCompleteCallback) {
     const Color shown = _bgImage->Tint();
     _bgImage->SetTint(Color::Clear());
     tween::Tint(*this, *_bgImage, shown, _animationDuration).Ease(Ease::OutBack);
-    const Vec3 scale = _popupRoot->LocalScale();
-    _popupRoot->SetLocalScale(0);
-    const Tween grow = tween::Scale(*this, *_popupRoot, scale, _animationDuration).Ease(Ease::OutBack);
+    const Tween grow = tween::PopIn(*this, *_popupRoot, _animationDuration);
     if (onCompleteCallback) grow.OnComplete(std::move(onCompleteCallback));
 }
 

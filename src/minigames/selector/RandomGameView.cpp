@@ -73,9 +73,7 @@ void RandomGameView::ShowAnimation(std::function<void()> onComplete) {
     const Color shown = _bgImage->Tint();
     _bgImage->SetTint(Color::Clear());
     tween::Tint(*this, *_bgImage, shown, _openAnimationDuration).Ease(Ease::OutBack);
-    const Vec3 scale = _popupRoot->LocalScale();
-    _popupRoot->SetLocalScale(0);
-    const Tween grow = tween::Scale(*this, *_popupRoot, scale, _openAnimationDuration).Ease(Ease::OutBack);
+    const Tween grow = tween::PopIn(*this, *_popupRoot, _openAnimationDuration);
     if (onComplete) grow.OnComplete(std::move(onComplete));
 }
 

@@ -179,6 +179,23 @@ TEST_F(TweenTest, ShakesAndPunchesComeBackToWhereTheyBegan) {
     EXPECT_EQ(thing->LocalScale(), Vec3(1));
 }
 
+TEST_F(TweenTest, APopInShowsNothingUntilItBeginsThenOvershootsAndLandsOnItsSize) {
+    thing->SetLocalScale(Vec3(2));
+    const Ref<Object> other = Object::Create("Other");
+    tween::PopIn(*owner, *thing, 1).Delay(0.5f);
+    tween::PopIn(*owner, *other, 0.5f, 1);
+    Step(29);
+    EXPECT_EQ(thing->LocalScale(), Vec3(0)) << "nothing shows through the delay";
+    float largest = 0;
+    for (int frame = 0; frame < 62; ++frame) {
+        Step();
+        largest = std::max(largest, thing->LocalScale().x);
+    }
+    EXPECT_GT(largest, 2.1f) << "it grows a little past its size";
+    EXPECT_EQ(thing->LocalScale(), Vec3(2)) << "to the scale it had";
+    EXPECT_EQ(other->LocalScale(), Vec3(0.5f)) << "or to the size asked";
+}
+
 TEST_F(TweenTest, FadingLeavesTheColourAloneAndBelongsToTheComponent) {
     const Ref<SpriteRenderer> picture = thing->AddComponent<SpriteRenderer>();
     tween::Tint(*owner, *picture, {1, 0, 0, 1}, 0.1f);
