@@ -14,7 +14,7 @@ namespace {
 using engine::Format;
 
 struct Crowd {
-    /// The house is filled to this many items; it holds more as it comes.
+    /// The house is filled to this many items. It comes with more than 0, so 0 takes it as it comes.
     int items;
     /// The most that the 99th percentile of a frame's work may be, in milliseconds.
     std::optional<float> target;
@@ -23,7 +23,7 @@ struct Crowd {
 constexpr std::array<Crowd, 4> kCrowds{{{0, 1}, {250, {}}, {1000, 2}, {5000, 4}}};
 /// The time per item at the largest crowd is compared with that at this one.
 constexpr int kPerItemFrom = 250;
-/// A flat cost per item gives 1 or less, but the median at 250 items moves by some percent from run to run.
+/// A flat cost per item gives 1 or less; on an idle machine the medians move by up to 5 % from run to run.
 constexpr float kPerItemTolerance = 1.05f;
 
 float PeakMegabytes() {
