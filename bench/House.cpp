@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <map>
+#include <optional>
 
 #include "HouseSteps.h"
 #include "Measurements.h"
@@ -11,8 +13,18 @@ namespace {
 
 using engine::Format;
 
-/// The house as it comes, and then filled to each of these.
-constexpr std::array kCrowds{250, 1000, 5000};
+struct Crowd {
+    /// The house is filled to this many items. It comes with more than 0, so 0 takes it as it comes.
+    int items;
+    /// The most that the 99th percentile of a frame's work may be, in milliseconds.
+    std::optional<float> target;
+};
+
+constexpr std::array<Crowd, 4> kCrowds{{{0, 1}, {250, {}}, {1000, 2}, {5000, 4}}};
+/// The time per item at the largest crowd is compared with that at this one.
+constexpr int kPerItemFrom = 250;
+/// A flat cost per item gives 1 or less; on an idle machine the medians move by up to 5 % from run to run.
+constexpr float kPerItemTolerance = 1.05f;
 
 float PeakMegabytes() {
     rusage usage{};
@@ -55,28 +67,26 @@ void MeasureDragging(Report& report) {
     const Dragging dragging(game);
 
     report.Check("A frame's work while dragging, median", dragging.At(50), 1, "ms");
-    report.Check("A frame's work while dragging, 99th percentile", dragging.At(99), 1, "ms");
     report.Note("longest, with the save of a drop", dragging.At(100), "ms");
 }
 
 void MeasureCrowd(Report& report) {
     Playthrough game(Playthrough::Drawing::None);
     game.Open(kFullestHouse);
-    std::vector<float> perItem;
-    for (const int crowd : kCrowds) {
-        FillHouse(game, crowd);
+    std::map<int, float> perItem;
+    for (const Crowd& crowd : kCrowds) {
+        FillHouse(game, crowd.items);
         const Dragging dragging(game);
-        perItem.push_back(dragging.At(50) / static_cast<float>(crowd));
-        if (crowd == 250) continue;
-        const float target = crowd == 1000 ? 2 : 4;
-        report.Check(Format("A frame's work while dragging among {} items, 99th percentile", crowd), dragging.At(99),
-                     target, "ms");
-        report.Note("median", dragging.At(50), "ms");
+        perItem[crowd.items] = dragging.At(50) / static_cast<float>(CountItems());
+        if (!crowd.target) continue;
+        report.Check(Format("A frame's work while dragging among {} items, 99th percentile", CountItems()),
+                     dragging.At(99), *crowd.target, "ms");
     }
-    // A frame that walks every item grows with them, and one that misses the cache on each walk grows faster.
-    report.Check(Format("Time per item at {} items against at {}", kCrowds.back(), kCrowds.front()),
-                 perItem.back() / perItem.front(), 1, "x");
-    report.Note(Format("per item at {}", kCrowds.back()), perItem.back() * 1000, "us");
+    // A frame that walks every item grows with them, and one that sorts them or misses the cache on each grows faster.
+    const int most = kCrowds.back().items;
+    report.Check(Format("Time per item at {} items over that at {}, median", most, kPerItemFrom),
+                 perItem.at(most) / perItem.at(kPerItemFrom), kPerItemTolerance, "x");
+    report.Note(Format("per item at {}", most), perItem.at(most) * 1000, "us");
 }
 
 }  // namespace bench

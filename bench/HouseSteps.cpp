@@ -33,13 +33,16 @@ std::vector<Ref<ItemView>> Items() { return Scenes::FindAll<ItemView>(Inactive::
 
 Vec2 GripOf(const ItemView& item) { return drive::WorldToPixel(item.DropHandler()->ItemBounds().Center()); }
 
-/// False when the finger got something else, or nothing.
-bool Lift(Playthrough& game, const Ref<ItemView>& item, Vec2 grip) {
+/// Among many, the finger often gets another thing that lies over the one aimed at: it counts if it is of the kind
+/// wanted. False when the finger got nothing, or something of another kind.
+bool Lift(Playthrough& game, Vec2 grip, bool wantsProps) {
     game.Player().Down(0, grip);
     game.Step();
     game.Player().Move(0, grip + Vec2(0, -1));
     game.Step(kFramesToLift);
-    return item && item->InputHandler()->IsDragging();
+    const auto held = ViewInputHandler::OldestDrag();
+    const auto item = held ? held->GetComponent<ItemView>() : nullptr;
+    return item && item->IsProp() == wantsProps;
 }
 
 /// Out to the far side of the area and back in a loop.
@@ -98,7 +101,7 @@ void CarryThings(Playthrough& game) {
         if (!item || !item->GetObject().IsActive() || item->IsProp() != wantsProps) continue;
         const Vec2 grip = GripOf(*item);
         if (!kCarryingArea.Contains(grip)) continue;
-        const bool isLifted = Lift(game, item, grip);
+        const bool isLifted = Lift(game, grip, wantsProps);
         if (isLifted) CarryRound(game, grip);
         game.Player().Up(0);
         game.Step(isLifted ? kFramesToRest : 1);

@@ -41,7 +41,7 @@ double ProcessSeconds() {
 }  // namespace
 
 Playthrough::Playthrough(Drawing drawing) {
-    const RunOptions options{.dataFolder = _data.Path(), .clock = "2026-03-10T12:00", .locale = "en_US"};
+    const RunOptions options{.dataFolder = _data.Path(), .seed = 1, .clock = "2026-03-10T12:00", .locale = "en_US"};
     _player.emplace(options);
     if (drawing == Drawing::InWindow) _window.emplace("mimsy-bench", options.windowSize, false);
     Use<Onlooker>().window = _window ? &*_window : nullptr;

@@ -5,6 +5,7 @@
 #include "app/save/UserInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ObjectGraph.h"
 #include "engine/storage/Preferences.h"
 #include "houses/dropping/ItemDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
@@ -164,6 +165,31 @@ TEST_F(KeepingAHouse, MovingAStackWritesOnceAndAllOfItIsThereAfterAPowerCut) {
     PullThePlug();
     EXPECT_EQ(Arrangement(), left);
     ExpectHouseInOrder();
+}
+
+TEST_F(KeepingAHouse, ADropIsKeptWhenTheGameStopsBeforeItsSaveReachedTheDisk) {
+    EnterHouse(kFurnished);
+    const auto found = Arrangement();
+    wick::DataManager::FinishSaving();
+    const std::string before = files::Read(SaveFile());
+    Carry(*TheItem("test_apple"), {-3, -2.6f});
+    const auto dropped = Arrangement();
+    ASSERT_NE(dropped, found);
+    wick::DataManager::FinishSaving();
+    const std::string after = files::Read(SaveFile());
+    EXPECT_EQ(after, WriteObjectGraph(UserInfo::Instance())) << "Not the bytes of a save that waits for the disk.";
+
+    // The save of a drop is written beside the file in the frame, and renamed over it later: a stop in between
+    // leaves the whole draft, and one in the middle of writing leaves a torn draft and the last save.
+    const std::string torn = after.substr(0, after.size() / 2);
+    for (const auto& [draft, expected] : {std::pair{after, dropped}, std::pair{torn, found}}) {
+        wick::DataManager::FinishSaving();
+        files::Replace(SaveFile(), before);
+        files::Replace(files::DraftOf(SaveFile()), draft);
+        PullThePlug(kFurnished);
+        EXPECT_EQ(Arrangement(), expected);
+        EXPECT_FALSE(files::IsFile(files::DraftOf(SaveFile())));
+    }
 }
 
 TEST_F(KeepingAHouse, AnItemThatIsInTheAirWhenTheGameClosesIsBackWhereItLay) {

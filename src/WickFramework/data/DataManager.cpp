@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Flusher.h"
 #include "engine/storage/Preferences.h"
 
 namespace wick {
@@ -36,15 +37,20 @@ files::Path DataManager::FolderPath() { return PersDataPath() / kFolderName; }
 
 files::Path DataManager::GetStoredDataPath(const DataKey& key) { return FolderPath() / (key.name + kExtension); }
 
-bool DataManager::IsThereStoredData(const DataKey& key) { return files::IsFile(GetStoredDataPath(key)); }
+bool DataManager::IsThereStoredData(const DataKey& key) {
+    FinishSaving();
+    return files::IsFile(GetStoredDataPath(key));
+}
 
 void DataManager::DeleteData(const DataKey& key) {
+    FinishSaving();
     if (!IsThereStoredData(key)) return;
     files::Remove(GetStoredDataPath(key));
     Log::Info("<color=green>{} data erased </color>", key.name);
 }
 
 void DataManager::DeleteAllData() {
+    FinishSaving();
     if (files::IsFolder(FolderPath())) {
         EmptyFolder(FolderPath());
     } else {
@@ -54,8 +60,45 @@ void DataManager::DeleteAllData() {
     OnDeleteAllData.Raise();
 }
 
-void DataManager::Write(const DataKey& key, std::string_view bytes) { files::Replace(GetStoredDataPath(key), bytes); }
+void DataManager::FinishSaving() { engine::Use<engine::Flusher>().Wait(); }
 
-std::string DataManager::Read(const DataKey& key) { return files::Read(GetStoredDataPath(key)); }
+void DataManager::Write(const DataKey& key, std::string_view bytes) {
+    FinishSaving();
+    files::Replace(GetStoredDataPath(key), bytes);
+}
+
+void DataManager::WriteSoon(const DataKey& key, std::string_view bytes) {
+    // The draft that the flusher may still be renaming is the one about to be written.
+    FinishSaving();
+    files::BeginReplacing(GetStoredDataPath(key), bytes);
+    engine::Use<engine::Flusher>().Finish(GetStoredDataPath(key));
+}
+
+std::string DataManager::Read(const DataKey& key) {
+    FinishSaving();
+    return files::Read(GetStoredDataPath(key));
+}
+
+std::optional<std::string> DataManager::ReadDraft(const DataKey& key) {
+    FinishSaving();
+    const files::Path draft = files::DraftOf(GetStoredDataPath(key));
+    if (!files::IsFile(draft)) return std::nullopt;
+    return files::Read(draft);
+}
+
+void DataManager::AdoptDraft(const DataKey& key) {
+    Log::Warning("The last save of {} had not replaced the file when the game stopped, and is taken now.", key.name);
+    try {
+        files::FinishReplacing(GetStoredDataPath(key));
+    } catch (const files::FileError& error) {
+        // What was read is kept, and the next save writes it again.
+        Log::Error("The save that was taken could not replace the file. {}", error.what());
+    }
+}
+
+void DataManager::DropDraft(const DataKey& key, std::string_view why) {
+    Log::Warning("A save of {} was cut off before it was whole, and the one before it is kept. {}", key.name, why);
+    files::Remove(files::DraftOf(GetStoredDataPath(key)));
+}
 
 }  // namespace wick

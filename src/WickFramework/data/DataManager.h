@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,32 @@ public:
         Write(key, engine::WriteObjectGraph(*data));
     }
 
+    /// As `SaveData`, but only the bytes are written now, which is enough to outlive a crash of the program; they
+    /// reach the disk on another thread. Every other call here waits for that first.
+    template <class T>
+    static void SaveDataSoon(const DataKey& key, const std::shared_ptr<T>& data) {
+        if (!data) return engine::Log::Error("No {} data to save", key.name);
+        WriteSoon(key, engine::WriteObjectGraph(*data));
+    }
+
     template <class T>
     static void SaveDataList(const DataKey& key, const std::vector<T>& dataListToSave) {
         Write(key, engine::WriteObjectGraph(dataListToSave));
     }
 
     /// Null when there is no such file. One that is unreadable, damaged or of another type raises `std::runtime_error`.
+    /// A save that was cut off before it replaced the file is taken in its place if it reads whole, and else dropped.
     template <class T>
     static std::shared_ptr<T> LoadData(const DataKey& key) {
+        if (auto draft = ReadDraft(key)) {
+            try {
+                auto data = engine::ReadObjectGraph<T>(*draft);
+                AdoptDraft(key);
+                return data;
+            } catch (const std::runtime_error& error) {
+                DropDraft(key, error.what());
+            }
+        }
         return IsThereStoredData(key) ? engine::ReadObjectGraph<T>(Read(key)) : nullptr;
     }
 
@@ -64,9 +83,16 @@ public:
     /// Empties the store and the preferences, then raises `OnDeleteAllData`. A failure is logged, not raised.
     static void DeleteAllData();
 
+    /// Returns once every save begun by `SaveDataSoon` is on the disk, or has failed.
+    static void FinishSaving();
+
 private:
     static void Write(const DataKey& key, std::string_view bytes);
+    static void WriteSoon(const DataKey& key, std::string_view bytes);
     static std::string Read(const DataKey& key);
+    static std::optional<std::string> ReadDraft(const DataKey& key);
+    static void AdoptDraft(const DataKey& key);
+    static void DropDraft(const DataKey& key, std::string_view why);
 };
 
 }  // namespace wick

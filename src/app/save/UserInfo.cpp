@@ -65,6 +65,17 @@ bool UserInfo::SaveIfLoaded() {
     }
 }
 
+bool UserInfo::SaveSoon() {
+    Instance();
+    try {
+        DataManager::SaveDataSoon(kFile, *liveRecord);
+        return true;
+    } catch (const engine::files::FileError& error) {
+        engine::Log::Error("The game was not saved, and the last save is kept whole. {}", error.what());
+        return false;
+    }
+}
+
 void UserInfo::DeleteUserData() {
     DataManager::DeleteData(kFile);
     liveRecord->reset();

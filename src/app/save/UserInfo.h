@@ -30,6 +30,10 @@ public:
     static bool SaveUserData();
     /// For pause and quit: writes the record if it was ever loaded.
     static bool SaveIfLoaded();
+    /// For a change made in a frame that must stay short: the record is written now, but the wait for the disk is
+    /// left to another thread. It outlives a crash of the program from the moment that it returns; a later save, a
+    /// read, pause and quit wait until it is on the disk. False when the record could not be written.
+    static bool SaveSoon();
     /// Deletes the file and the live record, so that references into it must not be used again.
     static void DeleteUserData();
 

@@ -41,7 +41,9 @@ void ColliderIndex::MarkChanged(Collider& collider) {
     if (!std::exchange(found->second.reported, true)) _changed.emplace_back(&collider);
 }
 
-std::vector<Ref<Collider>> ColliderIndex::Near(const Rect& area) {
+std::vector<Ref<Collider>> ColliderIndex::Near(const Rect& area) { return InCreationOrder(NearInAnyOrder(area)); }
+
+std::vector<Ref<Collider>> ColliderIndex::NearInAnyOrder(const Rect& area) {
     struct Collector {
         const b2DynamicTree& tree;
         std::vector<Ref<Collider>> found;
@@ -55,7 +57,7 @@ std::vector<Ref<Collider>> ColliderIndex::Near(const Rect& area) {
     RefileChanged();
     Collector collector{*_tree, {}};
     _tree->Query(&collector, ToSolverBox(area));
-    return InCreationOrder(std::move(collector.found));
+    return std::move(collector.found);
 }
 
 std::vector<Ref<Collider>> ColliderIndex::All() const {

@@ -25,6 +25,8 @@ public:
 
     /// The colliders whose bounds may reach into `area`, in order of creation.
     std::vector<Ref<Collider>> Near(const Rect& area);
+    /// The same in no order, for a caller whose result does not depend on it: among many, the sort costs.
+    std::vector<Ref<Collider>> NearInAnyOrder(const Rect& area);
     std::vector<Ref<Collider>> All() const;
 
     /// Differs for each collider and each time that it is switched on; 0 while it is off.

@@ -90,9 +90,13 @@ void Triggers::Report(const std::vector<Ref<Collider>>& changed) {
         if (a && b && IsTriggered(*a, *b)) Note(now, {.first = a, .second = b});
     };
     for (const auto& [key, meeting] : _before) test(meeting.first, meeting.second);
+    // Which of two colliders noted a pair first follows the order of `changed`, and each pair has its own key, so the
+    // order in which the neighbours come makes no difference.
     for (const Ref<Collider>& collider : changed) {
         if (!collider || !collider->IsActiveAndEnabled()) continue;
-        for (const Ref<Collider>& other : Use<ColliderIndex>().Near(collider->Bounds())) test(collider, other);
+        for (const Ref<Collider>& other : Use<ColliderIndex>().NearInAnyOrder(collider->Bounds())) {
+            test(collider, other);
+        }
     }
 
     const Meetings before = std::exchange(_before, now);

@@ -276,9 +276,16 @@ PixelBox Painter::AppendVertices(std::span<const Vertex> vertices) {
     const float lit = IsLit() ? 1.0f : 0.0f;
     Vec2 low(INFINITY), high(-INFINITY);
     bool visible = false;
+    // The corners of a picture share one colour, and converting it is much of the work of a vertex.
+    std::optional<Color> lastColor;
+    Pixel lastPixel;
     for (const Vertex& vertex : vertices) {
         const Vec2 position = ToPixels(vertex.position);
-        Pixel color = Pixel::From(vertex.color * tint);
+        if (vertex.color != lastColor) {
+            lastColor = vertex.color;
+            lastPixel = Pixel::From(vertex.color * tint);
+        }
+        Pixel color = lastPixel;
         visible |= color.a > 0;
         // Premultiplied colour without alpha adds itself to what lies under it, in the same draw call as the rest.
         if (_state.shading.additive) color.a = 0;

@@ -42,12 +42,15 @@ public:
         return bytes;
     }
 
-    void WriteToDisk(std::string_view bytes) {
+    void Write(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR) Fail("write", _path);
             if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
         }
+    }
+
+    void Flush() {
         if (fdatasync(_descriptor) != 0) Fail("flush", _path);
     }
 
@@ -102,15 +105,41 @@ std::string Read(const Path& file) { return OpenFile(file, O_RDONLY).ReadToEnd()
 
 void Replace(const Path& file, std::string_view bytes) {
     if (file.has_parent_path()) CreateFolder(file.parent_path());
-    const Path draft = file.string() + ".new";
+    const Path draft = DraftOf(file);
     try {
-        OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteToDisk(bytes);
+        OpenFile opened(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        opened.Write(bytes);
+        opened.Flush();
         Rename(draft, file);
     } catch (const FileError&) {
         unlink(draft.c_str());
         throw;
     }
 }
+
+void BeginReplacing(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path()) CreateFolder(file.parent_path());
+    const Path draft = DraftOf(file);
+    try {
+        OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
+    } catch (const FileError&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void FinishReplacing(const Path& file) {
+    const Path draft = DraftOf(file);
+    try {
+        OpenFile(draft, O_WRONLY).Flush();
+        Rename(draft, file);
+    } catch (const FileError&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+Path DraftOf(const Path& file) { return file.string() + ".new"; }
 
 Path SetAside(const Path& file) {
     Path aside = file.string() + ".damaged";

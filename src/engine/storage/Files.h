@@ -28,6 +28,13 @@ std::string Read(const Path& file);
 /// Creates or replaces a file, and its folder when missing. The bytes are written beside it, flushed and renamed
 /// over it, so that after a failure or a power cut it holds all of the old contents or all of the new.
 void Replace(const Path& file, std::string_view bytes);
+/// `Replace` in two halves, so that the wait for the disk can be left to another thread. The first writes the draft
+/// beside the file and returns once the system holds it, which a crash of the program no longer loses; the second
+/// flushes the draft and renames it over the file. Between the two, a reader may adopt a whole draft.
+void BeginReplacing(const Path& file, std::string_view bytes);
+void FinishReplacing(const Path& file);
+/// Where a replacement of `file` is drafted.
+Path DraftOf(const Path& file);
 
 /// Renames a damaged file to `<name>.damaged` (then `.damaged-2` and so on) and returns the new path.
 Path SetAside(const Path& file);

@@ -94,7 +94,8 @@ void FileWithContents(ItemView& item, int roomID, bool save) {
     if (!save) return;
     // Their records name the seat by its GUID, which has just changed.
     for (const auto& rider : load.riders) rider->SaveRecord();
-    if (load.riders.empty()) UserInfo::SaveUserData();
+    // A placement ends a drag, in the middle of play: the frame must not wait for the disk.
+    if (load.riders.empty()) UserInfo::SaveSoon();
 }
 
 void RemoveWithContents(ItemView& item, bool save) {

@@ -4,6 +4,9 @@
 
 #include <csignal>
 
+#include <gmock/gmock.h>
+
+#include "engine/storage/Flusher.h"
 #include "engine/storage/ScratchRun.h"
 
 namespace engine {
@@ -41,6 +44,30 @@ TEST_F(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(files::ListFiles(_folder), std::vector{file});
 
     files::Replace(file, "new");
+    EXPECT_EQ(files::Read(file), "new");
+}
+
+TEST_F(Files, AReplacementInTwoHalvesKeepsTheOldFileUntilTheFlusherHasTheNewOneOnTheDisk) {
+    const files::Path file = _folder / "inner" / "save";
+    files::Replace(file, "old");
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_THROW(files::BeginReplacing(file, std::string(2000, 'n')), files::FileError);
+    }
+    EXPECT_EQ(files::ListFiles(_folder), std::vector{file});
+
+    files::BeginReplacing(file, "new");
+    EXPECT_EQ(files::Read(file), "old");
+    EXPECT_EQ(files::Read(files::DraftOf(file)), "new");
+    Use<Flusher>().Finish(file);
+    Use<Flusher>().Wait();
+    EXPECT_EQ(files::Read(file), "new");
+    EXPECT_EQ(files::ListFiles(_folder), std::vector{file});
+
+    // A draft that is gone, as after a failed write, is a failure of the flusher's, told on the main thread.
+    Use<Flusher>().Finish(file);
+    Use<Flusher>().Wait();
+    EXPECT_THAT(Logged(), testing::ElementsAre(testing::HasSubstr("did not reach the disk")));
     EXPECT_EQ(files::Read(file), "new");
 }
 
