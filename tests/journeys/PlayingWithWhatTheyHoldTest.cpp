@@ -1,6 +1,7 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/audio/AudioManager.h"
 #include "characters/persistence/CharacterSkinHandler.h"
+#include "drive/Masher.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
 #include "engine/render/Light.h"
@@ -46,7 +47,6 @@ protected:
         const Character character = MoveIn(who, place);
         const Item item = Place(id, place + Vec2(1.5f, 0));
         Give(character, item);
-        if (HeldBy(character) != item) for (const auto& line : Logged()) std::cerr << line << "\n";
         EXPECT_EQ(HeldBy(character), item) << engine::NameOf(who) << " took the " << id;
         return character;
     }
@@ -367,6 +367,35 @@ TEST_F(PlayingWithWhatTheyHoldTest, WithTheEffectsMutedTheEntriesThatSoundPlayWi
     Carry(*HeldBy(waddler), {-1, -1.5f});
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
+
+}  // namespace
+}  // namespace mimsy
+
+namespace mimsy {
+namespace {
+
+class HeldEntriesMashingTest : public PlayingWithWhatTheyHoldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeldEntriesMashingTest, WildFingersOverTheTabOfWhatAFriendHoldsLogNoErrorAndLoseNothing) {
+    EnterHouse("03.2 Mimsy House");
+    const std::size_t wands = ItemsOf("bubble_wand").size();
+    const Character hopsy = WithInHand(HOPSY, {-3, -3}, "bubble_wand");
+    ChooseWithHeld(hopsy, "bubbles");
+    const Character rosella = WithInHand(ROSELLA, {2.5f, -3}, "teapot");
+    ChooseWithHeld(rosella, "pour");
+    ChooseWithHeld(hopsy, "bubbles");
+
+    drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
+    child.Play(900);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    AwaitSettled();
+    ExpectHouseInOrder();
+    ComeBack();
+    for (const Characters who : {HOPSY, ROSELLA}) EXPECT_TRUE(The(who)) << engine::NameOf(who);
+    EXPECT_EQ(ItemsOf("bubble_wand").size(), wands + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HeldEntriesMashingTest, testing::Values(0, 1, 10));
 
 }  // namespace
 }  // namespace mimsy
