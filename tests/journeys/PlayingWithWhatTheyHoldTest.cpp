@@ -10,6 +10,7 @@
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/views/ViewInputHandler.h"
+#include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
 #include "items/drinks/CoffeeItemController.h"
 #include "items/drinks/LiquidDropHandler.h"
@@ -294,6 +295,16 @@ TEST_F(PlayingWithWhatTheyHoldTest, APopperIsUsedUpAndATeddyIsCuddledUntilChosen
     Await("the popper used up", [&] { return !popper; }, Frames(1));
     EXPECT_EQ(SavedOf("party_popper"), 0U);
 
+    // Taken back before it vanishes, a popper is the child's to keep, and is whole.
+    Give(rosella, Place("party_popper", {2, -3}));
+    const Item kept = HeldBy(rosella);
+    ChooseWithHeld(rosella, "pop");
+    Carry(*kept, {4, -3});
+    Wait(1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetObject().LocalScale().x, kept->RenderingHandler()->OriginalScale().x);
+    EXPECT_EQ(SavedOf("party_popper"), 1U);
+
     const Item teddy = Place("teddy_bear", {2, -3});
     Give(rosella, teddy);
     ChooseWithHeld(rosella, "cuddle");
@@ -303,7 +314,7 @@ TEST_F(PlayingWithWhatTheyHoldTest, APopperIsUsedUpAndATeddyIsCuddledUntilChosen
     EXPECT_EQ(MoveOf(rosella), "Common/idle");
 
     ComeBack();
-    EXPECT_THAT(ItemsOf("party_popper"), testing::IsEmpty());
+    EXPECT_EQ(ItemsOf("party_popper").size(), 1U);
     EXPECT_EQ(SavedOf("teddy_bear"), 1U);
     ExpectHouseInOrder();
 }

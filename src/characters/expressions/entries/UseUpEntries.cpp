@@ -73,16 +73,17 @@ void RemoveObjectAndAnimateEntrySO::Play(CharacterView& character) {
     // It cannot go before it has vanished.
     if (_hideItemDelay > _removeItemDelay) _removeItemDelay = _hideItemDelay + 0.1f;
 
-    AfterFor(character, _hideItemDelay, [item] {
-        if (item) item->GetObject().SetLocalScale(0.0f);
-    });
+    // A finger that takes the item before it vanishes keeps it; once it has vanished, it goes whatever happens.
     const Ref<CharacterView> who = &character;
-    AfterFor(character, _removeItemDelay, [who, item] {
+    const auto isHeld = [who, item] { return item && item->GetObject().IsWithin(who->GetObject()); };
+    AfterFor(character, _hideItemDelay, [item, isHeld] {
+        if (isHeld()) item->GetObject().SetLocalScale(0.0f);
+    });
+    AfterFor(character, _removeItemDelay, [who, item, isHeld] {
         if (!item) return;
-        // A finger may have taken it meanwhile, shrunk away or not: then it is still the child's.
-        const bool stillHeld = item->GetObject().IsWithin(who->GetObject());
-        if (!stillHeld) return;
-        ReleaseHands(*who, true);
+        const bool held = isHeld();
+        if (!held && item->GetObject().LocalScale().x != 0) return;
+        if (held) ReleaseHands(*who, true);
         UseUp(*item);
     });
     if (const auto body = BodyOf(character)) {
