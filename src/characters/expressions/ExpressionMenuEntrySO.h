@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -46,6 +47,10 @@ public:
     engine::Ref<engine::Sprite> artwork;
     std::vector<Filter> conditions;
     bool CloseOnPlay = false;
+
+protected:
+    /// Poses the picture as `animation` on `track` at `seconds`, standing still; None when the rig lacks it.
+    static EntryPicture PoseAt(engine::Puppet& picture, int track, const std::string& animation, float seconds);
 };
 
 ENGINE_ENUM(ExpressionMenuEntrySO::Filter, STAND, SIT, HOLDING_ITEM, NONE);
