@@ -1,7 +1,6 @@
 #include <set>
 
 #include "app/audio/AudioManager.h"
-#include "app/catalogue/ItemCategory.h"
 #include "drive/Masher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -192,13 +191,7 @@ TEST_F(DispensersTest, EachStandsInSomeHomeAndInTheDrawer) {
     }
     EXPECT_THAT(found, testing::IsSupersetOf(kinds));
 
-    std::set<std::string> listed;
-    for (const auto& category : Assets::InFolder<ItemCategory>("ItemCategories")) {
-        for (const auto& tab : category->SubCategories) {
-            for (const auto& item : tab->Items) listed.insert(item->ID);
-        }
-    }
-    EXPECT_THAT(listed, testing::IsSupersetOf(kinds));
+    EXPECT_THAT(DrawerIds(), testing::IsSupersetOf(kinds));
 }
 
 }  // namespace

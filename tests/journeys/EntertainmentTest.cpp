@@ -2,7 +2,6 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/audio/SceneMusic.h"
-#include "app/catalogue/ItemCategory.h"
 #include "drive/Masher.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -339,13 +338,7 @@ TEST_F(EntertainmentTest, EachStandsInSomeHomeAndInTheDrawer) {
     }
     EXPECT_THAT(found, testing::IsSupersetOf(kinds));
 
-    std::set<std::string> listed;
-    for (const auto& category : Assets::InFolder<ItemCategory>("ItemCategories")) {
-        for (const auto& tab : category->SubCategories) {
-            for (const auto& item : tab->Items) listed.insert(item->ID);
-        }
-    }
-    EXPECT_THAT(listed, testing::IsSupersetOf(kinds));
+    EXPECT_THAT(DrawerIds(), testing::IsSupersetOf(kinds));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "support/HouseTest.h"
 
+#include "app/catalogue/ItemCategory.h"
 #include "app/catalogue/ItemManager.h"
 #include "app/touch/PressRanking.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "houses/dropping/ItemDropHandler.h"
@@ -120,6 +122,16 @@ std::vector<HouseTest::Item> HouseTest::ItemsOf(const std::string& id) {
 HouseTest::Item HouseTest::TheItem(const std::string& id) {
     const auto items = ItemsOf(id);
     return items.size() == 1 ? items.front() : nullptr;
+}
+
+std::set<std::string> HouseTest::DrawerIds() {
+    std::set<std::string> listed;
+    for (const auto& category : engine::Assets::InFolder<mimsy::ItemCategory>("ItemCategories")) {
+        for (const auto& tab : category->SubCategories) {
+            for (const auto& item : tab->Items) listed.insert(item->ID);
+        }
+    }
+    return listed;
 }
 
 HouseTest::Item HouseTest::ContainerOf(const Item& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "app/save/PlacedItemData.h"
 #include "houses/house/BuildingControl.h"
@@ -44,6 +45,8 @@ protected:
     static Item TheItem(const std::string& id);
     /// Empty for a loose item.
     static Item ContainerOf(const Item& item);
+    /// The ids of every entry that the drawer lists, in all its tabs.
+    static std::set<std::string> DrawerIds();
 
     /// Taps the item where a finger gets it, and gives its sounds a frame to begin.
     void TapItem(const Item& item);
