@@ -1,5 +1,8 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/audio/AudioManager.h"
+#include "app/catalogue/ItemManager.h"
+#include "characters/expressions/ObjectWithMenuEntries.h"
+#include "characters/expressions/entries/UseUpEntries.h"
 #include "characters/persistence/CharacterSkinHandler.h"
 #include "drive/Masher.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
+#include "houses/trash/TrashControl.h"
 #include "houses/views/ViewInputHandler.h"
 #include "houses/views/ViewRenderingHandler.h"
 #include "items/common/FindOwn.h"
@@ -237,6 +241,42 @@ TEST_F(PlayingWithWhatTheyHoldTest, ABalloonBlownUpTakesThePlaceOfTheEmptyOneAnd
     ExpectHouseInOrder();
 }
 
+TEST_F(PlayingWithWhatTheyHoldTest, TheBalloonOnCustardosPicnicTableIsTheOneThatAFriendBlowsUp) {
+    constexpr int kGarden = 4;
+    EnterRoom("03.1 Custardo House", kGarden);
+    // As a house saved before holds it: by its id, read back from the save.
+    ComeBackToRoom();
+    const Item empty = TheItem("empty_balloon");
+    ASSERT_TRUE(empty);
+    const Character pupcake = MoveIn(PUPCAKE, InRoom({-4, -3}));
+    Give(pupcake, empty);
+    ChooseWithHeld(pupcake, "blow_up");
+    Await("the balloon", [&] { return HeldBy(pupcake) && HeldBy(pupcake)->ItemModelData()->ID == "balloon_meadow"; });
+    EXPECT_FALSE(empty);
+
+    ComeBackToRoom();
+    EXPECT_EQ(SavedOf("empty_balloon"), 0U);
+    EXPECT_EQ(ItemsOf("empty_balloon_blue").size(), 1U) << "the tank's other balloon is still there";
+    ExpectHouseInOrder();
+}
+
+TEST_F(PlayingWithWhatTheyHoldTest, TheCatalogueHasOneEmptyBalloonToBlowUpInEachOfItsColours) {
+    EnterHouse();
+    const auto blowsUp = [](const Ref<ItemModelData>& item) {
+        const Ref<Object> prefab = item->Prefab.Get();
+        const auto entries = prefab ? prefab->GetComponent<ObjectWithMenuEntries>() : nullptr;
+        return entries && std::ranges::any_of(entries->GetExtraEntries().menuOptions, [](const auto& entry) {
+                   return entry.template As<InflateBalloonEntrySO>();
+               });
+    };
+    std::vector<std::string> blown;
+    for (const auto& item : ItemManager::Instance()->ItemModels()) {
+        if (blowsUp(item)) blown.push_back(item->ID);
+    }
+    // One empty balloon, in two colours: a second item of the same kind would split the saves between them.
+    EXPECT_THAT(blown, testing::UnorderedElementsAre("empty_balloon", "empty_balloon_blue"));
+}
+
 TEST_F(PlayingWithWhatTheyHoldTest, AnEmptyBalloonTakenBackBeforeItSwellsIsKeptAndWhatIsHeldThenIsNotLost) {
     EnterHouse();
     const Character hopsy = WithInHand(HOPSY, {-2, -3}, "empty_balloon");
@@ -396,6 +436,8 @@ TEST_P(HeldEntriesMashingTest, WildFingersOverTheTabOfWhatAFriendHoldsLogNoError
     ChooseWithHeld(rosella, "pour");
     ChooseWithHeld(hopsy, "bubbles");
 
+    // A wand that a finger lets go of over the bin is rightly thrown away; here only the entries may not lose one.
+    for (const auto& bin : Scenes::FindAll<TrashControl>()) bin->Enabled = false;
     drive::Masher child(*player, static_cast<std::uint64_t>(GetParam()));
     child.Play(900);
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
