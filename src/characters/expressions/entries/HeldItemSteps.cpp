@@ -1,6 +1,8 @@
 #include "characters/expressions/entries/HeldItemSteps.h"
 
+#include "WickFramework/audio/AudioCoreManager.h"
 #include "characters/views/CharacterView.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Puppet.h"
 #include "engine/tween/Tweens.h"
@@ -56,5 +58,10 @@ void AfterFor(CharacterView& character, float seconds, std::function<void()> the
 }
 
 Ref<Puppet> BodyOf(const CharacterView& character) { return character.GetComponentInDescendants<Puppet>(); }
+
+void PlayEffect(const Ref<AudioClip>& clip) {
+    if (!clip) return;
+    if (const auto audio = wick::AudioCoreManager::Get()) audio->PlaySound(clip, false);
+}
 
 }  // namespace mimsy

@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioClip;
 class Puppet;
-}
+}  // namespace engine
 
 namespace mimsy {
 
@@ -35,6 +36,9 @@ void UseUp(ItemView& item);
 
 /// Runs `then` after `seconds` of real time, unless the character is gone by then.
 void AfterFor(CharacterView& character, float seconds, std::function<void()> then);
+
+/// Plays a clip of effects, once; while they are muted it makes no sound at all. An empty clip plays nothing.
+void PlayEffect(const engine::Ref<engine::AudioClip>& clip);
 
 /// The character's own body, or empty.
 engine::Ref<engine::Puppet> BodyOf(const CharacterView& character);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "WickFramework/audio/AudioCoreManager.h"
 #include "characters/expressions/entries/HeldItemSteps.h"
 #include "characters/views/CharacterView.h"
 #include "characters/views/ItemToss.h"
@@ -18,12 +17,6 @@ using namespace engine;
 namespace {
 constexpr const char* kNothingToThrow = "No object held by character to throw.";
 constexpr int kFaceTrack = 1;
-
-/// A clip of effects; while they are muted it makes no sound at all.
-void PlayEffect(const Ref<AudioClip>& clip) {
-    if (!clip) return;
-    if (const auto audio = wick::AudioCoreManager::Get()) audio->PlaySound(clip, false);
-}
 }  // namespace
 
 ENGINE_REGISTER(DropFloatingObjectEntrySO);

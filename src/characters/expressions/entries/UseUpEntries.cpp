@@ -6,6 +6,7 @@
 #include "characters/views/CharacterView.h"
 #include "characters/views/ItemToss.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Puppet.h"
 #include "houses/house/BuildingControl.h"
@@ -61,6 +62,7 @@ void RemoveObjectAndAnimateEntrySO::Describe(Schema<RemoveObjectAndAnimateEntryS
         .Field("_hideItemDelay", &Self::_hideItemDelay)
         .Field("_removeItemDelay", &Self::_removeItemDelay)
         .Field("_heldItemAnimation", &Self::_heldItemAnimation)
+        .Field("_removeSFX", &Self::_removeSFX)
         .Field("pictureAt", &Self::pictureAt);
 }
 
@@ -76,8 +78,10 @@ void RemoveObjectAndAnimateEntrySO::Play(CharacterView& character) {
     // A finger that takes the item before it vanishes keeps it; once it has vanished, it goes whatever happens.
     const Ref<CharacterView> who = &character;
     const auto isHeld = [who, item] { return item && item->GetObject().IsWithin(who->GetObject()); };
-    AfterFor(character, _hideItemDelay, [item, isHeld] {
-        if (isHeld()) item->GetObject().SetLocalScale(0.0f);
+    AfterFor(character, _hideItemDelay, [item, isHeld, vanish = _removeSFX] {
+        if (!isHeld()) return;
+        item->GetObject().SetLocalScale(0.0f);
+        PlayEffect(vanish);
     });
     AfterFor(character, _removeItemDelay, [who, item, isHeld] {
         if (!item) return;
@@ -107,6 +111,7 @@ void InflateBalloonEntrySO::Describe(Schema<InflateBalloonEntrySO>& schema) {
         .Field("_dropItemDelay", &Self::_dropItemDelay)
         .Required("_inflatedBalloon", &Self::_inflatedBalloon)
         .Field("_inflateAnimationName", &Self::_inflateAnimationName)
+        .Field("_inflateSFX", &Self::_inflateSFX)
         .Field("pictureAt", &Self::pictureAt);
 }
 
@@ -161,6 +166,7 @@ void InflateBalloonEntrySO::OnInstanceSuccess(ItemView& balloon, CharacterView& 
     ReleaseHands(character, false);
     balloon.InitializeItem(roomID, house, {.forceNewGUID = true});
     UseUp(*empty);
+    PlayEffect(_inflateSFX);
 
     if (!character.TryAttachItem(GenericBone::Hand, balloon)) return Log::Info("Cannot Attach Balloon");
     balloon.GetObject().SetPosition(balloon.GetObject().Position() - Vec3(0, kBalloonDrop, 0));

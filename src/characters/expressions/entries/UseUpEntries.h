@@ -5,8 +5,9 @@
 #include "characters/expressions/ExpressionMenuEntrySO.h"
 
 namespace engine {
+class AudioClip;
 class Rig;
-}
+}  // namespace engine
 
 namespace mimsy {
 
@@ -25,8 +26,8 @@ public:
     float pictureAt = 0.4f;
 };
 
-/// Uses up what the hand holds: the character plays its move, the item shrinks away after `_hideItemDelay`, and is
-/// gone from the house and the save after `_removeItemDelay`.
+/// Uses up what the hand holds: the character plays its move, the item shrinks away after `_hideItemDelay` with
+/// `_removeSFX`, and is gone from the house and the save after `_removeItemDelay`.
 class RemoveObjectAndAnimateEntrySO : public ExpressionMenuEntrySO {
 public:
     static void Describe(engine::Schema<RemoveObjectAndAnimateEntrySO>& schema);
@@ -41,10 +42,13 @@ public:
     float _removeItemDelay = 1;
     /// Played once by the item itself, when it has a rig.
     std::string _heldItemAnimation;
+    /// Heard as the item vanishes; may be empty.
+    engine::Ref<engine::AudioClip> _removeSFX;
     float pictureAt = 0;
 };
 
-/// Blows up the empty balloon in the hand: a new balloon takes its place, swells, and is let go to float.
+/// Blows up the empty balloon in the hand: a new balloon takes its place with `_inflateSFX`, swells, and is let go to
+/// float.
 class InflateBalloonEntrySO : public ExpressionMenuEntrySO {
 public:
     static void Describe(engine::Schema<InflateBalloonEntrySO>& schema);
@@ -59,6 +63,8 @@ public:
     float _dropItemDelay = 0.5f;
     engine::Ref<ItemModelData> _inflatedBalloon;
     std::string _inflateAnimationName = "inflate";
+    /// Heard as the new balloon comes into the hand; may be empty.
+    engine::Ref<engine::AudioClip> _inflateSFX;
     float pictureAt = 0;
 
 private:
