@@ -15,10 +15,12 @@ void ExpressionButtonRender::Describe(Schema<ExpressionButtonRender>& schema) {
     schema.Extends<ButtonRender>()
         .Field("portrait", &ExpressionButtonRender::_portrait)
         .Field("faceFrame", &ExpressionButtonRender::_faceFrame)
-        .Field("figureFrame", &ExpressionButtonRender::_figureFrame);
+        .Field("figureFrame", &ExpressionButtonRender::_figureFrame)
+        .Field("prop", &ExpressionButtonRender::_prop);
 }
 
-void ExpressionButtonRender::ShowPicture(const ExpressionMenuEntrySO& entry, Ref<Rig> rig, const std::string& skin) {
+void ExpressionButtonRender::ShowPicture(const ExpressionMenuEntrySO& entry, Ref<Rig> rig, const std::string& skin,
+                                         const HeldPropPicture& held) {
     ChangeSprite(entry.artwork);
     if (const Ref<Image> artwork = Artwork()) artwork->GetObject().SetActive(static_cast<bool>(entry.artwork));
     if (!_portrait) return;
@@ -35,6 +37,8 @@ void ExpressionButtonRender::ShowPicture(const ExpressionMenuEntrySO& entry, Ref
     Object& portrait = _portrait->GetObject();
     portrait.SetLocalPosition(frame->LocalPosition());
     portrait.SetLocalScale(frame->LocalScale());
+    // The pose is new: the prop is placed in the hand after it.
+    if (_prop) _prop->GetObject().SetActive(entry.NeedsHeldItem() && held && held.PlaceIn(*_portrait, *_prop));
 }
 
 }  // namespace mimsy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
 
     /// All the conditions hold for this character; an entry without any is always offered.
     bool IsValid(const CharacterView& character) const;
+    /// It is offered only with something in the hand, so its picture shows that too.
+    bool NeedsHeldItem() const { return std::ranges::find(conditions, Filter::HOLDING_ITEM) != conditions.end(); }
 
     engine::Ref<engine::Sprite> artwork;
     std::vector<Filter> conditions;
