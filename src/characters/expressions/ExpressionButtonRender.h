@@ -25,6 +25,8 @@ public:
                      const HeldPropPicture& held = {});
 
 private:
+    void KeepPropInView();
+
     engine::Ref<engine::CanvasSkeleton> _portrait;
     /// Where the portrait stands, and how large, to show a face or a whole figure.
     engine::Ref<engine::Object> _faceFrame;
