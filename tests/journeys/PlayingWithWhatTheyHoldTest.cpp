@@ -265,8 +265,9 @@ TEST_F(PlayingWithWhatTheyHoldTest, TheCatalogueHasOneEmptyBalloonToBlowUpInEach
     const auto blowsUp = [](const Ref<ItemModelData>& item) {
         const Ref<Object> prefab = item->Prefab.Get();
         const auto entries = prefab ? prefab->GetComponent<ObjectWithMenuEntries>() : nullptr;
-        return entries && std::ranges::any_of(entries->GetExtraEntries().menuOptions, [](const auto& entry) {
-                   return entry.template As<InflateBalloonEntrySO>();
+        return entries &&
+               std::ranges::any_of(entries->GetExtraEntries().menuOptions, [](const Ref<ExpressionMenuEntrySO>& entry) {
+                   return static_cast<bool>(entry.As<InflateBalloonEntrySO>());
                });
     };
     std::vector<std::string> blown;
