@@ -1,6 +1,7 @@
 #include "WickFramework/audio/AudioCoreManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/catalogue/ItemManager.h"
+#include "characters/expressions/ExpressionButtonRender.h"
 #include "characters/expressions/ObjectWithMenuEntries.h"
 #include "characters/expressions/entries/UseUpEntries.h"
 #include "characters/persistence/CharacterSkinHandler.h"
@@ -8,8 +9,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Particles.h"
 #include "engine/render/Light.h"
+#include "engine/skeleton/CanvasSkeleton.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "houses/dropping/ViewDropHandler.h"
 #include "houses/persistence/ItemPersistenceHandler.h"
 #include "houses/trash/TrashControl.h"
@@ -214,6 +217,33 @@ TEST_F(PlayingWithWhatTheyHoldTest, AFriendPickedUpWhileItEatsFinishesItsFoodFro
     EXPECT_EQ(SavedOf("curry"), 0U);
     EXPECT_EQ(ItemsOf("plate").size(), 1U) << "the plate it came on is left on the floor";
     ExpectHouseInOrder();
+}
+
+TEST_F(PlayingWithWhatTheyHoldTest, TheButtonsOfWhatAFriendHoldsShowItInItsPawWithinTheDisc) {
+    EnterHouse();
+    const Character hopsy = WithInHand(HOPSY, {-3, -3}, "party_popper");
+    const Ref<Sprite> icon = HeldBy(hopsy)->ItemModelData()->Icon;
+    const Menu menu = OpenMenuOf(hopsy);
+    const auto propOf = [](const Ref<ExpressionButtonRender>& button) {
+        const Ref<Object> prop = button->GetObject().FindChild("Disc/Portrait/Prop");
+        return prop && prop->IsActive() ? prop : nullptr;
+    };
+    for (const auto& button : menu->Entries()) EXPECT_FALSE(propOf(button)) << "a face with a popper";
+
+    // The popper goes off in a raised paw: the farthest out that a prop is held.
+    TapTab(menu, static_cast<int>(menu->Tabs().size()) - 1);
+    ASSERT_FALSE(menu->Entries().empty());
+    for (const auto& button : menu->Entries()) {
+        const Ref<Object> prop = propOf(button);
+        ASSERT_TRUE(prop);
+        EXPECT_EQ(prop->GetComponent<Image>()->GetSprite(), icon);
+        const auto portrait = button->GetObject().FindChild("Disc/Portrait")->GetComponent<CanvasSkeleton>();
+        const Rect box = drive::Locate(*prop);
+        const Vec2 paw = drive::WorldToPixel(portrait->BonePosition(hopsy->HandSlot().BoneName));
+        EXPECT_LT(Distance(box.Center(), paw), Length(box.Size())) << "held away from the paw";
+        const Rect disc = drive::Locate(*button->GetObject().FindChild("Disc")).Grown(1);
+        EXPECT_TRUE(disc.Contains(box.min) && disc.Contains(box.max)) << "cut by the disc";
+    }
 }
 
 TEST_F(PlayingWithWhatTheyHoldTest, ABalloonBlownUpTakesThePlaceOfTheEmptyOneAndFloatsAwayWhenLetGoOf) {
