@@ -101,7 +101,7 @@ TEST_F(ArcMenuTest, ButtonsShareTheArcBetweenItsPaddingsAndTravelToTheNearestPoi
 }
 
 TEST_F(ArcMenuTest, OpeningSweepsTheArcAndDealsOutAButtonForEachEntry) {
-    ASSERT_EQ(menu->Tabs().size(), 2U);
+    ASSERT_EQ(menu->Tabs().size(), 3U) << "faces, moves and clothes";
     bool opened = false;
     menu->Open(Faces(5), {}, [&] { opened = true; });
     Step();
@@ -124,6 +124,7 @@ TEST_F(ArcMenuTest, OpeningSweepsTheArcAndDealsOutAButtonForEachEntry) {
 
     // The tabs bear the titles of the categories.
     EXPECT_EQ(menu->Tabs()[1]->GetComponentInDescendants<engine::Text>()->GetText(), "Moves");
+    EXPECT_EQ(menu->Tabs()[2]->GetComponentInDescendants<engine::Text>()->GetText(), "Clothes");
     menu->Tabs()[1]->Button()->onClick.Raise();
     Wait(0.4f);
     EXPECT_EQ(chosen, 1);

@@ -11,71 +11,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnapList.h"
-#include "support/CharacterTest.h"
+#include "support/MenuTest.h"
 
 namespace mimsy {
 namespace {
 
 using engine::Vec2;
 using enum Characters;
-using Menu = engine::Ref<ExpressionMenuRenderV2>;
 
 constexpr const char* kMimsysHouse = "03.2 Mimsy House";
 
-class ExpressionsTest : public CharacterTest {
-protected:
-    static Ref<CharacterExpressionHandler> HandlerOf(const Character& character) {
-        return character->GetComponent<CharacterExpressionHandler>();
-    }
-    static Menu MenuOf(const Character& character) { return HandlerOf(character)->View(); }
-    static std::string FaceOf(const Character& character) { return BodyOf(character).CurrentName(1); }
-    static std::string MoveOf(const Character& character) { return BodyOf(character).CurrentName(0); }
-    static bool IsStillOpen(const Menu& menu) { return menu && !menu->IsAnimating() && IsStill(menu->GetObject()); }
-
-    /// Taps the friend where a finger gets it, and waits until the menu has opened on its first tab.
-    Menu OpenMenuOf(const Character& character) {
-        Tap(drive::WorldToPixel(GripOf(*character)));
-        Await("the menu to open", [&] {
-            const Menu menu = MenuOf(character);
-            return IsStillOpen(menu) && menu->SelectedCategory() == 0;
-        });
-        return MenuOf(character);
-    }
-
-    /// The names of the entries that the chosen tab shows, in order.
-    static std::vector<std::string> Offered(const Character& character) {
-        std::vector<std::string> names;
-        for (const auto& entry : HandlerOf(character)->GetValidEntries()) names.push_back(entry->Name());
-        return names;
-    }
-
-    void TapTab(const Menu& menu, int index) {
-        Tap(*menu->Tabs()[static_cast<std::size_t>(index)]);
-        Await("the tab to be chosen", [&] { return menu->SelectedCategory() == index && IsStillOpen(menu); });
-    }
-
-    /// Brings the entry into the row with the arrows, as a child would, and taps it.
-    void Choose(const Character& character, const std::string& name) {
-        const auto names = Offered(character);
-        const auto found = std::ranges::find(names, name);
-        ASSERT_NE(found, names.end()) << name << " is not offered";
-        const Menu menu = MenuOf(character);
-        const Ref<Object> button = &menu->Entries()[static_cast<std::size_t>(found - names.begin())]->GetObject();
-        const engine::Rect row = drive::Locate(menu->ScrollSnap()->GetObject());
-        for (int press = 0; press < 4 && !row.Contains(PixelOf(*button)); ++press) {
-            Tap(*menu->R_Button());
-            // The button bounces back, and the row glides and snaps.
-            Wait(0.8f);
-        }
-        ASSERT_TRUE(row.Contains(PixelOf(*button))) << name << " never came into the row";
-        Tap(*button);
-        // The button bounces back before it plays.
-        Wait(0.3f);
-    }
-
-    /// A spot of the floor far from everyone.
-    static Vec2 Outside() { return drive::WorldToPixel({-6, -3.4f}); }
-};
+class ExpressionsTest : public MenuTest {};
 
 TEST_F(ExpressionsTest, MimsyIsTappedMakesAFaceAndAMoveFromHerMenuAndHerHouseIsKept) {
     EnterHouse(kMimsysHouse);
@@ -86,7 +32,7 @@ TEST_F(ExpressionsTest, MimsyIsTappedMakesAFaceAndAMoveFromHerMenuAndHerHouseIsK
 
     const Menu menu = OpenMenuOf(mimsy);
     EXPECT_GT(menu->GetObject().Position().y, place.y + 2) << "above her head";
-    ASSERT_EQ(menu->Tabs().size(), 2U);
+    ASSERT_EQ(menu->Tabs().size(), 3U) << "faces, moves and clothes";
     EXPECT_EQ(menu->Entries().size(), 9U);
     Choose(mimsy, "superhappy");
     EXPECT_EQ(FaceOf(mimsy), "Expressions/superhappy");
@@ -116,7 +62,7 @@ TEST_F(ExpressionsTest, EveryFriendInEveryHouseOpensItsOwnMenuAtATapAndClosesItA
         SCOPED_TRACE(character->Label());
         const Menu menu = OpenMenuOf(character);
         const std::string who = engine::NameOf(character->CharacterType());
-        ASSERT_EQ(menu->Tabs().size(), 2U);
+        ASSERT_EQ(menu->Tabs().size(), 3U);
         const auto icon = menu->Tabs()[1]->Artwork()->GetSprite();
         ASSERT_TRUE(icon);
         EXPECT_NE(icon->Path().find("moves-"), std::string::npos) << icon->Path();
@@ -152,9 +98,9 @@ TEST_F(ExpressionsTest, WhatAFriendCanDoDependsOnWhetherItSitsAndWhatItHolds) {
     const Item book = Place("storybook", {3, -3});
     Give(hopsy, book);
     Menu menu = OpenMenuOf(hopsy);
-    ASSERT_EQ(menu->Tabs().size(), 3U) << "what it holds adds the last tab";
-    EXPECT_EQ(menu->Tabs()[2]->Artwork()->GetSprite()->Path(), "icons/open-book");
-    TapTab(menu, 2);
+    ASSERT_EQ(menu->Tabs().size(), 4U) << "what it holds adds the last tab";
+    EXPECT_EQ(menu->Tabs()[3]->Artwork()->GetSprite()->Path(), "icons/open-book");
+    TapTab(menu, 3);
     EXPECT_EQ(Offered(hopsy), std::vector<std::string>{"read"});
     EXPECT_FALSE(menu->ScrollSnap()->IsEndless());
     Choose(hopsy, "read");
@@ -166,7 +112,7 @@ TEST_F(ExpressionsTest, WhatAFriendCanDoDependsOnWhetherItSitsAndWhatItHolds) {
     Carry(*book, {4, -3});
     EXPECT_TRUE(CharacterExpressionHandler::ExpressionEntriesBuffer().empty());
     menu = OpenMenuOf(hopsy);
-    EXPECT_EQ(menu->Tabs().size(), 2U);
+    EXPECT_EQ(menu->Tabs().size(), 3U);
     Tap(Outside());
     AwaitNoObject("ExpressionMenu");
 

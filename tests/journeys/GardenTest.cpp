@@ -162,32 +162,42 @@ TEST_F(GardenTest, MimsysFlowerTakesNoTapUntilItIsWateredAndThenGrowsOnce) {
     EXPECT_EQ(Playing(TheItem("growing_flower")), "sprout");
 }
 
-TEST_F(GardenTest, CustardosTankFillsAnEmptyBalloonWhichFloatsAndIsKept) {
+TEST_F(GardenTest, CustardosTankFillsEitherEmptyBalloonWhichFloatsAndIsKept) {
+    struct Fill {
+        std::string empty;
+        std::string full;
+    };
+    // The red one is also the balloon that a friend blows up (PlayingWithWhatTheyHoldTest).
+    const Fill fills[] = {{"empty_balloon", "helium_balloon"}, {"empty_balloon_blue", "helium_balloon_blue"}};
     EnterRoom("03.1 Custardo House", kGarden);
-    const Item tank = TheItem("helium_tank");
-    const Item empty = TheItem("empty_balloon_blue");
-    ASSERT_TRUE(tank && empty);
-    const std::size_t full = SavedOf("helium_balloon_blue");
+    for (const auto& [emptyID, fullID] : fills) {
+        SCOPED_TRACE(emptyID);
+        const Item tank = TheItem("helium_tank");
+        const Item empty = TheItem(emptyID);
+        ASSERT_TRUE(tank && empty);
+        const std::size_t full = SavedOf(fullID);
 
-    PickUp(*empty);
-    HoldAt(Vec2(tank->GetObject().Position()) + Vec2(0, 1));
-    LetGo();
-    ASSERT_TRUE(WaitUntil([&] { return bool(TheItem("helium_balloon_blue")); }, 3));
-    EXPECT_FALSE(empty) << "the empty one is used up";
-    const Item balloon = TheItem("helium_balloon_blue");
-    EXPECT_EQ(Playing(balloon), "inflate");
-    Wait(1.5f);
-    AwaitSettled();
-    EXPECT_EQ(Playing(balloon), "idle");
-    EXPECT_GT(balloon->GetObject().Position().y, tank->GetObject().Position().y + 1) << "it floats";
-    EXPECT_TRUE(balloon->InputHandler()->InputEnabled());
-    ExpectHouseInOrder();
+        PickUp(*empty);
+        HoldAt(Vec2(tank->GetObject().Position()) + Vec2(0, 1));
+        LetGo();
+        ASSERT_TRUE(WaitUntil([&] { return ItemsOf(fullID).size() == full + 1; }, 3));
+        EXPECT_FALSE(empty) << "the empty one is used up";
+        const Item balloon = ItemsOf(fullID).back();
+        EXPECT_EQ(Playing(balloon), "inflate");
+        Wait(1.5f);
+        AwaitSettled();
+        EXPECT_EQ(Playing(balloon), "idle");
+        EXPECT_GT(balloon->GetObject().Position().y, tank->GetObject().Position().y + 1) << "it floats";
+        EXPECT_TRUE(balloon->InputHandler()->InputEnabled());
+        ExpectHouseInOrder();
 
-    ComeBackToRoom();
-    EXPECT_EQ(SavedOf("helium_balloon_blue"), full + 1);
-    EXPECT_EQ(SavedOf("empty_balloon_blue"), 0u);
-    EXPECT_GT(TheItem("helium_balloon_blue")->GetObject().Position().y,
-              TheItem("helium_tank")->GetObject().Position().y + 1);
+        ComeBackToRoom();
+        EXPECT_EQ(SavedOf(fullID), full + 1);
+        EXPECT_EQ(SavedOf(emptyID), 0u);
+        for (const Item& floating : ItemsOf(fullID)) {
+            EXPECT_GT(floating->GetObject().Position().y, TheItem("helium_tank")->GetObject().Position().y + 1);
+        }
+    }
 }
 
 TEST_F(GardenTest, WhatIsNoEmptyBalloonGoesBackFromTheTank) {

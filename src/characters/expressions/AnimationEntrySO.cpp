@@ -52,11 +52,7 @@ void AnimationEntrySO::Play(CharacterView& character) {
 }
 
 EntryPicture AnimationEntrySO::PoseAsPicture(Puppet& picture) const {
-    if (!picture.HasAnimation(animationName)) return EntryPicture::None;
-    picture.ClearTracks();
-    picture.Play(Track(), animationName, true)->SetTime(pictureAt);
-    picture.SetSpeed(0);
-    return type == AnimExpresionType::EXPRESSION ? EntryPicture::Face : EntryPicture::Figure;
+    return PoseAt(picture, Track(), animationName, pictureAt);
 }
 
 }  // namespace mimsy

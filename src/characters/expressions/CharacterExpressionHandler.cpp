@@ -75,7 +75,10 @@ void CharacterExpressionHandler::OpenMenu() {
     }
 
     _view = Instantiate(_menuPrefab);
-    if (_skeletonAnimation) _view->ShowCharacter(_skeletonAnimation->Rig(), _skeletonAnimation->SkinName());
+    if (_skeletonAnimation) {
+        const HeldPropPicture held = _selfView ? HeldPropPicture::Of(*_selfView) : HeldPropPicture{};
+        _view->ShowCharacter(_skeletonAnimation->Rig(), _skeletonAnimation->SkinName(), held);
+    }
     _view->Initialize(
         Camera::Main(), _categories, [this](int index) { ChangeCategory(index); },
         [this](Ref<ExpressionMenuEntrySO> entry) { OnClickExpressionEntry(std::move(entry)); });

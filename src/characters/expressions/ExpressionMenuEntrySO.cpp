@@ -4,6 +4,8 @@
 
 #include "characters/views/CharacterView.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/Puppet.h"
+#include "engine/skeleton/TrackEntry.h"
 
 namespace mimsy {
 
@@ -21,6 +23,14 @@ void ExpressionMenuEntrySO::Describe(Schema<ExpressionMenuEntrySO>& schema) {
 void ExpressionMenuEntrySO::Play(CharacterView& /*character*/) {}
 
 bool ExpressionMenuEntrySO::OnChangeState(const Ref<ExpressionMenuEntrySO>& /*next*/) { return true; }
+
+EntryPicture ExpressionMenuEntrySO::PoseAt(Puppet& picture, int track, const std::string& animation, float seconds) {
+    if (!picture.HasAnimation(animation)) return EntryPicture::None;
+    picture.ClearTracks();
+    picture.Play(track, animation, true)->SetTime(seconds);
+    picture.SetSpeed(0);
+    return track == 1 ? EntryPicture::Face : EntryPicture::Figure;
+}
 
 bool ExpressionMenuEntrySO::IsValid(const CharacterView& character) const {
     const auto holds = [&character](Filter condition) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -42,10 +45,16 @@ public:
 
     /// All the conditions hold for this character; an entry without any is always offered.
     bool IsValid(const CharacterView& character) const;
+    /// It is offered only with something in the hand, so its picture shows that too.
+    bool NeedsHeldItem() const { return std::ranges::find(conditions, Filter::HOLDING_ITEM) != conditions.end(); }
 
     engine::Ref<engine::Sprite> artwork;
     std::vector<Filter> conditions;
     bool CloseOnPlay = false;
+
+protected:
+    /// Poses the picture as `animation` on `track` at `seconds`, standing still; None when the rig lacks it.
+    static EntryPicture PoseAt(engine::Puppet& picture, int track, const std::string& animation, float seconds);
 };
 
 ENGINE_ENUM(ExpressionMenuEntrySO::Filter, STAND, SIT, HOLDING_ITEM, NONE);

@@ -67,9 +67,10 @@ ExpressionMenuRenderV2& ExpressionMenuRenderV2::Initialize(Ref<Camera> camera,
     return *this;
 }
 
-ExpressionMenuRenderV2& ExpressionMenuRenderV2::ShowCharacter(Ref<Rig> rig, std::string skin) {
+ExpressionMenuRenderV2& ExpressionMenuRenderV2::ShowCharacter(Ref<Rig> rig, std::string skin, HeldPropPicture held) {
     _characterRig = rig;
     _characterSkin = std::move(skin);
+    _held = std::move(held);
     return *this;
 }
 
@@ -162,7 +163,7 @@ void ExpressionMenuRenderV2::CreateEntries(const std::vector<Ref<ExpressionMenuE
         button->AssignMethodToButton(*this, [this, entry] {
             if (_onClickEntry && entry) _onClickEntry(entry);
         });
-        button->ShowPicture(*entry, _characterRig, _characterSkin);
+        button->ShowPicture(*entry, _characterRig, _characterSkin, _held);
         _entries.push_back(button);
         button->Show(true, 0);
     }

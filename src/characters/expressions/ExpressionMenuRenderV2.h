@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WickFramework/audio/GameAudio.h"
+#include "characters/expressions/HeldPropPicture.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -40,8 +41,9 @@ public:
     ExpressionMenuRenderV2& Initialize(engine::Ref<engine::Camera> camera,
                                        const std::vector<ExpressionCategory>& categories,
                                        CategoryCallback onClickCategory, OnClickEntry onClickEntry);
-    /// The rig and skin of the character, from which the buttons of entries without artwork are drawn.
-    ExpressionMenuRenderV2& ShowCharacter(engine::Ref<engine::Rig> rig, std::string skin);
+    /// The rig and skin of the character, from which the buttons of entries without artwork are drawn, and what it
+    /// holds, which those of entries that need it show in its paw.
+    ExpressionMenuRenderV2& ShowCharacter(engine::Ref<engine::Rig> rig, std::string skin, HeldPropPicture held = {});
     /// Each stops the other.
     void Open(std::function<void()> onComplete);
     void Close(std::function<void()> onComplete);
@@ -113,6 +115,7 @@ private:
     bool _isClosing = false;
     engine::Ref<engine::Rig> _characterRig;
     std::string _characterSkin;
+    HeldPropPicture _held;
 };
 
 }  // namespace mimsy

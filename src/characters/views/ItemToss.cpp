@@ -29,7 +29,7 @@ void TossToFloor(ItemView& item, float feetY) {
     ThrowToFloor(item, feetY, {Random::Stream().Range(kFurthestThrow, kNearestThrow), kHopHeight, kTossSeconds});
 }
 
-void ThrowToFloor(ItemView& item, float feetY, Throw path) {
+void ThrowToFloor(ItemView& item, float feetY, Throw path, std::function<void(ItemView&)> onLanded) {
     Object& object = item.GetObject();
     const Vec2 from = object.Position();
     const float rise = path.seconds * kRiseShare;
@@ -44,8 +44,14 @@ void ThrowToFloor(ItemView& item, float feetY, Throw path) {
         .OnUpdate([&item] {
             if (item.InputHandler()->IsDragging()) tween::KillAll(item.GetObject());
         })
-        .OnComplete([&item] {
-            if (!item.InputHandler()->IsDragging()) OnCompleteDropAnimation(item);
+        .OnComplete([&item, onLanded = std::move(onLanded)] {
+            if (item.InputHandler()->IsDragging()) return;
+            if (onLanded) {
+                item.RenderingHandler()->SetOriginalLayer();
+                onLanded(item);
+            } else {
+                OnCompleteDropAnimation(item);
+            }
         });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace mimsy {
 
 class ItemView;
@@ -15,7 +17,8 @@ struct Throw {
 /// catch it on the way. The fall belongs to the item, so it outlives the character.
 void TossToFloor(ItemView& item, float feetY);
 /// The same, along a throw of one's own choosing: the item rises for the first 0.4 of the time, and falls for the rest.
-void ThrowToFloor(ItemView& item, float feetY, Throw path);
+/// Landed, it is put down, or given to `onLanded` when there is one (an item that breaks as it lands).
+void ThrowToFloor(ItemView& item, float feetY, Throw path, std::function<void(ItemView&)> onLanded = {});
 
 /// Where an item that a character standing or sitting at `feetY` lets go of comes to lie.
 float LandingHeight(float feetY);
