@@ -47,7 +47,7 @@ private:
     /// What decides the pixels that a stroke paints, and where they can be.
     struct StrokeMark {
         std::uint64_t look = 0;
-        /// The same, but for where its vertices are and their colours.
+        /// The same, but for what `Place` holds of its vertices.
         std::uint64_t form = 0;
         PixelBox box;
         /// Its pixels move with the clock, as a shine does.
@@ -83,7 +83,7 @@ private:
     void JoinClosest();
 
     std::vector<StrokeMark> _last, _current;
-    /// The marks and the vertices of the list last added and of the one added before the areas were last taken.
+    /// The marks and the places of the list last added, and of the last one added before the areas were taken.
     std::vector<StrokeMark> _taken;
     std::vector<Place> _lastPlaces, _currentPlaces, _takenPlaces;
     PixelBox _screen;

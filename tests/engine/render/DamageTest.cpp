@@ -195,6 +195,7 @@ TEST_F(DamageTest, MovementCountsFromTheLastPictureTakenAndOnlyWhenMovingIsAllTh
         {"turned", {{start[0], start[1], {Rect::FromCorner({200, 200}, {300, 304}), Color::White(), true}}}, 4.0f},
         {"grown", {{{At(100, 100, 52)}, start[1], start[2]}}, std::hypot(2.0f, 2.0f)},
         {"recoloured", {{{At(100, 100), red}, start[1], start[2]}}, std::nullopt},
+        {"shaded by a level", {{{At(101, 100), {1, 1, 254 / 255.0f, 1}}, start[1], start[2]}}, 1.0f},
         {"made", {{start[0], start[1], start[2], {At(900, 500)}}}, std::nullopt},
         {"destroyed", {{start[0], start[1]}}, std::nullopt},
         {"sent behind", {{start[2], start[1], start[0]}}, std::nullopt},
