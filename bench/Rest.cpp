@@ -43,11 +43,12 @@ std::vector<std::string> restingPlaces;
 
 void MeasureRest(Report& report) {
     Playthrough game(Playthrough::Drawing::InWindow);
-    Worst cores, redrawn;
+    Worst cores, redrawn, pictures;
     const auto rest = [&](const std::string& place) {
         if (!IsChosen(place)) return;
         game.CoresAtRest(kSettle);
         engine::Use<engine::Stage>().TakeRedrawnPixels();
+        engine::Use<engine::Stage>().TakePictures();
         cores.Add(game.CoresAtRest(kRest), place);
         const engine::Vec2i screen = engine::Screen::Pixels();
         const double frames = static_cast<double>(kRest.count()) / engine::Time::kFrame;
@@ -56,6 +57,8 @@ void MeasureRest(Report& report) {
         report.Check(engine::Format("{}: cores, share of the screen drawn", place), cores.all.back(), kMostCores,
                      "core");
         report.Note("", redrawn.all.back(), "%");
+        pictures.Add(static_cast<float>(engine::Use<engine::Stage>().TakePictures()) / kRest.count(), place);
+        report.Note("  pictures shown a second", pictures.all.back(), "");
     };
     rest(scenes::kTitle);
     for (const char* scene : {scenes::kHub, scenes::kTown, kFullestHouse}) {
@@ -75,6 +78,7 @@ void MeasureRest(Report& report) {
     report.Note(engine::Format("Share of the screen drawn in a frame at rest, most ({})", redrawn.where), redrawn.value,
                 "%");
     report.Note("median of the screens", Median(redrawn.all), "%");
+    report.Note("Pictures shown a second at rest, median of the screens", Median(pictures.all), "");
 }
 
 }  // namespace bench

@@ -25,6 +25,23 @@ float PixelsPerInch(SDL_Window* window) {
     return std::isfinite(density) ? Clamp(density, kLowestDensity, kHighestDensity) : kLowestDensity;
 }
 
+/// What someone did, rather than what the system reports of itself.
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Vec2i size, bool fullscreen) {
@@ -52,6 +69,7 @@ void Window::Present() {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    if (IsInput(event)) _lastInput = std::chrono::steady_clock::now();
     switch (event.type) {
         case SDL_QUIT: return Application::RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindow(event);

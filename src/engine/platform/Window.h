@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     void Present();
 
     bool IsHidden() const { return _isHidden; }
+    /// When someone last touched, moved the mouse or pressed a key; when the window opened, until then.
+    std::chrono::steady_clock::time_point LastInput() const { return _lastInput; }
 
 private:
     void Handle(const SDL_Event& event);
@@ -47,6 +50,7 @@ private:
     /// In screen points.
     float _tapTolerance = 0;
     bool _isHidden = false;
+    std::chrono::steady_clock::time_point _lastInput = std::chrono::steady_clock::now();
 };
 
 }  // namespace engine

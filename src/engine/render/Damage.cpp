@@ -91,9 +91,33 @@ void Damage::Add(const DrawList& list, const FramePlan& plan) {
     _ambient = list.ambient;
 
     _current.clear();
-    for (std::size_t i = 0; i < list.strokes.size(); ++i) _current.push_back(MarkOf(list, plan, i));
+    _currentPlaces.clear();
+    for (std::size_t i = 0; i < list.strokes.size(); ++i) _current.push_back(MarkOf(list, plan, i, _currentPlaces));
     if (!_isAll) Compare();
     std::swap(_last, _current);
+    std::swap(_lastPlaces, _currentPlaces);
+}
+
+std::optional<float> Damage::MovementSinceTaken() const {
+    if (_isAll || _taken.size() != _last.size()) return std::nullopt;
+    const auto isUnseen = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= kUnseenShade; };
+    float most = 0;
+    for (std::size_t i = 0; i < _last.size(); ++i) {
+        const StrokeMark &then = _taken[i], &now = _last[i];
+        if (then.isLive || now.isLive || then.form != now.form || then.placeCount != now.placeCount) {
+            return std::nullopt;
+        }
+        for (std::uint32_t v = 0; v < now.placeCount; ++v) {
+            const Place &was = _takenPlaces[then.firstPlace + v], &is = _lastPlaces[now.firstPlace + v];
+            const Pixel a = was.color, b = is.color;
+            if (was.lit != is.lit || !isUnseen(a.r, b.r) || !isUnseen(a.g, b.g) || !isUnseen(a.b, b.b) ||
+                !isUnseen(a.a, b.a)) {
+                return std::nullopt;
+            }
+            most = std::max({most, glm::length(is.position - was.position), glm::length(is.texel - was.texel)});
+        }
+    }
+    return most;
 }
 
 std::vector<PixelBox> Damage::Take() {
@@ -105,6 +129,8 @@ std::vector<PixelBox> Damage::Take() {
     }
     _isAll = false;
     _pending.clear();
+    _taken = _last;
+    _takenPlaces = _lastPlaces;
     return areas;
 }
 
@@ -181,18 +207,24 @@ void Damage::JoinClosest() {
     Absorb(joined);
 }
 
-Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, std::size_t number) {
+Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, std::size_t number,
+                                  std::vector<Place>& places) {
     const Stroke& stroke = list.strokes[number];
     // A stroke behind a cover paints nothing; the cover's going changes the whole screen anyway.
     if (plan.IsCovered(list, number)) return {};
 
     const auto vertices = std::span(list.vertices).subspan(stroke.firstVertex, stroke.vertexCount);
+    const Slot& slot = *plan.Slots()[number];
+    // What a stroke paints is its form, set where its vertices are, in their colours.
+    const auto first = static_cast<std::uint32_t>(places.size());
+    const Vec2 page(slot.page.width, slot.page.height);
+    for (const DrawVertex& vertex : vertices) {
+        places.push_back({vertex.position, vertex.uv * page, vertex.color, vertex.lit});
+    }
     Hasher look;
-    look.Bytes(vertices.data(), vertices.size_bytes());
     for (std::uint32_t index : std::span(list.indices).subspan(stroke.firstIndex, stroke.indexCount)) {
         look.Add(index - stroke.firstVertex);
     }
-    const Slot& slot = *plan.Slots()[number];
     look.Add(stroke.texture ? stroke.texture->Id() : 0u);
     look.Add(slot.page.id);
     look.Add(stroke.reduction.halvings);
@@ -206,10 +238,17 @@ Damage::StrokeMark Damage::MarkOf(const DrawList& list, const FramePlan& plan, s
     look.Add(stroke.masking);
     if (stroke.figure >= 0) look.Add(list.figures[stroke.figure].style);
     look.Add(stroke.figure);
+    const std::uint64_t form = look.Value();
+    look.Bytes(vertices.data(), vertices.size_bytes());
 
     const int reach = ReachOf(list, stroke);
     const PixelBox box = BoxOf(vertices).Grown(reach).Within(stroke.clip).Within(list.screen);
-    StrokeMark mark{look.Value(), box.Empty() ? PixelBox{} : box, stroke.effects.shine > 0};
+    StrokeMark mark{.look = look.Value(),
+                    .form = form,
+                    .box = box.Empty() ? PixelBox{} : box,
+                    .isLive = stroke.effects.shine > 0,
+                    .firstPlace = first,
+                    .placeCount = static_cast<std::uint32_t>(vertices.size())};
     if (!box.Empty()) MarkBands(list, stroke, reach, mark);
     return mark;
 }

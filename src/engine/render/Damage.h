@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -28,14 +29,31 @@ public:
 
     /// What to draw now: areas within the screen that do not overlap, none when nothing changed. Forgets them.
     std::vector<PixelBox> Take();
+    /// How far, in pixels, the vertex that went furthest has moved since the areas were last taken, on the screen or
+    /// across its picture, when moving is all that changed; nothing when strokes came, went, changed their picture or
+    /// order, changed colour by more than `kUnseenShade`, or follow the clock. Within a triangle every pixel moves by a
+    /// mix of its corners' moves, so no pixel moved further.
+    std::optional<float> MovementSinceTaken() const;
+    /// A change of colour of at most this, out of 255 in each channel, is not seen.
+    static constexpr int kUnseenShade = 2;
 
 private:
+    /// Where a vertex lies on the screen and on its page, in pixels, and how it is coloured and lit.
+    struct Place {
+        Vec2 position, texel;
+        Pixel color;
+        float lit = 0;
+    };
     /// What decides the pixels that a stroke paints, and where they can be.
     struct StrokeMark {
         std::uint64_t look = 0;
+        /// The same, but for what `Place` holds of its vertices.
+        std::uint64_t form = 0;
         PixelBox box;
         /// Its pixels move with the clock, as a shine does.
         bool isLive = false;
+        /// Where the places of its vertices lie.
+        std::uint32_t firstPlace = 0, placeCount = 0;
 
         /// When it has any, the parts of the box that the stroke can touch, in bands across it.
         std::array<PixelBox, 6> bands;
@@ -51,7 +69,9 @@ private:
 
     static void MarkBands(const DrawList& list, const Stroke& stroke, int reach, StrokeMark& mark);
 
-    static StrokeMark MarkOf(const DrawList& list, const FramePlan& plan, std::size_t stroke);
+    /// Also adds the places of its vertices.
+    static StrokeMark MarkOf(const DrawList& list, const FramePlan& plan, std::size_t stroke,
+                             std::vector<Place>& places);
     void Compare();
     /// Adds the box to the areas to draw, which stay apart.
     void Mark(const PixelBox& box);
@@ -63,6 +83,9 @@ private:
     void JoinClosest();
 
     std::vector<StrokeMark> _last, _current;
+    /// The marks and the places of the list last added, and of the last one added before the areas were taken.
+    std::vector<StrokeMark> _taken;
+    std::vector<Place> _lastPlaces, _currentPlaces, _takenPlaces;
     PixelBox _screen;
     Color _background, _ambient;
     std::vector<PixelBox> _pending;

@@ -8,6 +8,7 @@
 #include "engine/render/Composer.h"
 #include "engine/render/Damage.h"
 #include "engine/render/FramePlan.h"
+#include "engine/render/RestingPace.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Device.h"
 
@@ -19,7 +20,9 @@ struct Stage::Impl {
     TextureCache cache;
     FramePlan plan;
     Damage damage;
+    RestingPace pace;
     std::int64_t redrawnPixels = 0;
+    int pictures = 0;
     std::optional<gl::Device> device;
     bool alwaysRasterise = false;
 };
@@ -48,6 +51,8 @@ std::vector<PixelBox> Stage::DrawInKeptWindow() {
 
 void Stage::RedrawWhole() { _impl->damage.MarkAll(); }
 
+void Stage::SetLeftAlone(bool isLeftAlone) { _impl->pace.SetLeftAlone(isLeftAlone); }
+
 Bitmap Stage::Capture() {
     if (_impl->list.screen.Empty()) Compose();
     _impl->damage.MarkAll();
@@ -70,6 +75,8 @@ std::span<Slot* const> Stage::LastSlots() const { return _impl->plan.Slots(); }
 
 std::int64_t Stage::TakeRedrawnPixels() { return std::exchange(_impl->redrawnPixels, 0); }
 
+int Stage::TakePictures() { return std::exchange(_impl->pictures, 0); }
+
 void Stage::Compose() {
     const Vec2i size = Screen::Pixels();
     _impl->list.Reset(size.x, size.y);
@@ -80,9 +87,16 @@ void Stage::Compose() {
 std::vector<PixelBox> Stage::Draw() {
     // Compared with the last list drawn, not the last composed, so that a frame that is never drawn costs nothing here.
     _impl->damage.Add(_impl->list, _impl->plan);
+    // Movement is measured only when it can matter, since it visits every vertex.
+    if (_impl->pace.IsLeftAlone() && _impl->pace.Waits(_impl->damage.MovementSinceTaken())) {
+        // The pictures that the plan needs still go up, so that none is late when it is first seen.
+        _impl->device->Draw(_impl->list, _impl->plan, _impl->cache, {});
+        return {};
+    }
     const std::vector<PixelBox> areas = _impl->damage.Take();
     for (const PixelBox& area : areas) _impl->redrawnPixels += static_cast<std::int64_t>(area.Width()) * area.Height();
     if (!_impl->device->Draw(_impl->list, _impl->plan, _impl->cache, areas)) return {};
+    ++_impl->pictures;
     return areas;
 }
 

@@ -31,6 +31,8 @@ public:
     std::vector<PixelBox> DrawInKeptWindow();
     /// The next picture is drawn whole, as when the window's contents were lost.
     void RedrawWhole();
+    /// On a screen left alone, pictures in which things only slid a little wait (see `RestingPace`).
+    void SetLeftAlone(bool isLeftAlone);
     /// The last frame's pixels, drawn whole without a window. Throws when the system cannot draw at all.
     Bitmap Capture();
     /// Whether every frame is drawn without a window, so that its cost can be measured.
@@ -45,6 +47,8 @@ public:
     std::span<Slot* const> LastSlots() const;
     /// The pixels drawn since the last call, counting the area drawn again in each picture.
     std::int64_t TakeRedrawnPixels();
+    /// The pictures drawn since the last call.
+    int TakePictures();
 
 private:
     struct Impl;

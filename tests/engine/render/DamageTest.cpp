@@ -177,5 +177,44 @@ TEST_F(DamageTest, ManyChangesGiveAFewAreasThatNeverOverlap) {
     for (const Box& box : before) EXPECT_TRUE(Covers(areas, box.where));
 }
 
+TEST_F(DamageTest, MovementCountsFromTheLastPictureTakenAndOnlyWhenMovingIsAllThatChanged) {
+    const Color red{1, 0, 0, 1};
+    const Boxes start{{At(100, 100)}, {At(600, 300)}, {Rect::FromCorner({200, 200}, {300, 300}), Color::White(), true}};
+    struct Case {
+        const char* name;
+        std::vector<Boxes> frames;
+        std::optional<float> movement;
+    };
+    const std::vector<Case> cases{
+        {"still", {start}, 0.0f},
+        {"slid", {{{At(102, 100)}, start[1], start[2]}}, 2.0f},
+        {"slid twice",
+         {{{At(101, 100)}, start[1], start[2]}, {{At(101, 103)}, start[1], start[2]}},
+         std::hypot(1.0f, 3.0f)},
+        {"there and back", {{{At(110, 100)}, start[1], start[2]}, start}, 0.0f},
+        {"turned", {{start[0], start[1], {Rect::FromCorner({200, 200}, {300, 304}), Color::White(), true}}}, 4.0f},
+        {"grown", {{{At(100, 100, 52)}, start[1], start[2]}}, std::hypot(2.0f, 2.0f)},
+        {"recoloured", {{{At(100, 100), red}, start[1], start[2]}}, std::nullopt},
+        {"shaded by a level", {{{At(101, 100), {1, 1, 254 / 255.0f, 1}}, start[1], start[2]}}, 1.0f},
+        {"made", {{start[0], start[1], start[2], {At(900, 500)}}}, std::nullopt},
+        {"destroyed", {{start[0], start[1]}}, std::nullopt},
+        {"sent behind", {{start[2], start[1], start[0]}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Show(start);
+        damage.Take();
+        for (const Boxes& frame : c.frames) Show(frame);
+        const std::optional<float> movement = damage.MovementSinceTaken();
+        ASSERT_EQ(movement.has_value(), c.movement.has_value()) << c.name;
+        if (movement) EXPECT_NEAR(*movement, *c.movement, 0.05f) << c.name;
+        // Once taken, the picture on the screen is the one to move from.
+        damage.Take();
+        EXPECT_EQ(damage.MovementSinceTaken(), 0.0f) << c.name;
+    }
+    Show(start);
+    damage.MarkAll();
+    EXPECT_FALSE(damage.MovementSinceTaken()) << "drawn whole";
+}
+
 }  // namespace
 }  // namespace engine
