@@ -56,7 +56,7 @@ std::optional<float> Report::Find(std::string_view start) const {
 }
 
 void Report::Print(std::string_view what, std::string_view figure, std::string_view verdict) const {
-    std::string line = fmt::format("{:<72}{} {:<26}{}", what, figure, verdict, _mark);
+    std::string line = fmt::format("{:<72}{} {:<25} {}", what, figure, verdict, _mark);
     while (line.ends_with(' ')) line.pop_back();
     Say(line);
 }
