@@ -31,21 +31,23 @@ constexpr const char* kPeerName = "GCompris";
 /// on a new machine, and caches (compiled shaders, fonts) kept from one launch to the next, as they would be.
 class Launcher {
 public:
-    /// `takesDataFolder` gives it its data folder as an argument too.
-    Launcher(fs::path program, bool takesDataFolder, bool isQuiet)
-        : _program(std::move(program)), _takesDataFolder(takesDataFolder), _isQuiet(isQuiet) {}
+    /// The game is told where its data folder is, besides; the peer writes much about itself, which would only hide
+    /// the report.
+    enum class Kind { Game, Peer };
+
+    Launcher(Kind kind, fs::path program) : _kind(kind), _program(std::move(program)) {}
 
     /// Runs it until its first picture is on the screen, calls `shown` with it, and ends it. Gives the time to it.
     float TimeFirstPicture(const VirtualScreen& screen, const std::function<void(const ChildProcess&)>& shown) const {
         screen.Await(false);
         const ScratchFolder data;
         std::vector<std::string> arguments;
-        if (_takesDataFolder) arguments = {"--data", data.Path()};
+        if (_kind == Kind::Game) arguments = {"--data", data.Path()};
         const ChildProcess::Options options{
             .environment = {{"XDG_CONFIG_HOME", data.Path() + "/config"},
                             {"XDG_DATA_HOME", data.Path() + "/data"},
                             {"XDG_CACHE_HOME", _caches.Path()}},
-            .isQuiet = _isQuiet,
+            .isQuiet = _kind == Kind::Peer,
         };
         const auto start = Clock::now();
         const ChildProcess running(_program, arguments, options);
@@ -56,9 +58,8 @@ public:
     }
 
 private:
+    Kind _kind;
     fs::path _program;
-    bool _takesDataFolder;
-    bool _isQuiet;
     ScratchFolder _caches;
 };
 
@@ -70,20 +71,18 @@ struct Launches {
 };
 
 Launches TakeLaunches(const VirtualScreen& screen, const std::optional<Launcher>& peer) {
-    const Launcher ours(OurProgram("mimsy"), true, false);
-    const auto settle = [](Launches& launches) {
-        return [&launches](const ChildProcess& running) {
-            std::this_thread::sleep_for(kSettling);
-            launches.peersMemory.push_back(running.PeakMegabytes());
-        };
+    const Launcher ours(Launcher::Kind::Game, OurProgram("mimsy"));
+    Launches launches;
+    const auto settle = [&launches](const ChildProcess& running) {
+        std::this_thread::sleep_for(kSettling);
+        launches.peersMemory.push_back(running.PeakMegabytes());
     };
     // The first of each fills the caches and brings the program's files into memory, and is not counted.
-    Launches warming, launches;
     ours.TimeFirstPicture(screen, {});
-    if (peer) peer->TimeFirstPicture(screen, settle(warming));
+    if (peer) peer->TimeFirstPicture(screen, {});
     for (int launch = 0; launch < kLaunches; ++launch) {
         launches.ours.push_back(ours.TimeFirstPicture(screen, {}));
-        if (peer) launches.peers.push_back(peer->TimeFirstPicture(screen, settle(launches)));
+        if (peer) launches.peers.push_back(peer->TimeFirstPicture(screen, settle));
     }
     return launches;
 }
@@ -117,10 +116,8 @@ void ReportPeer(Report& report, const Launches& launches) {
 void MeasureLaunch(Report& report, const fs::path& screenFile) {
     const VirtualScreen screen(screenFile);
     std::optional<Launcher> peer;
-    if (const fs::path program = FindProgram(kPeer, {"/usr/games"}); !program.empty()) {
-        // It writes much about itself, which would only hide the report.
-        peer.emplace(program, false, true);
-    }
+    if (fs::path program = FindProgram(kPeer, {"/usr/games"}); !program.empty())
+        peer.emplace(Launcher::Kind::Peer, program);
     const Launches launches = TakeLaunches(screen, peer);
     report.Check("From launch to the first picture, median", Median(launches.ours), 400, "ms");
     report.Note("slowest launch", Longest(launches.ours), "ms");
