@@ -6,15 +6,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 5s;
+constexpr auto kPoll = 5ms;
 
 /// Ours, with the given variables in place of any of the same names.
 std::vector<std::string> Environment(const std::vector<std::pair<std::string, std::string>>& changes) {
@@ -69,8 +75,16 @@ ChildProcess::ChildProcess(const fs::path& program, const std::vector<std::strin
 }
 
 ChildProcess::~ChildProcess() {
+    // A program that does not end when asked is ended without asking, so that a run never hangs on it.
     kill(_process, SIGTERM);
-    waitpid(_process, nullptr, 0);
+    for (const auto start = std::chrono::steady_clock::now(); waitpid(_process, nullptr, WNOHANG) == 0;
+         std::this_thread::sleep_for(kPoll)) {
+        if (std::chrono::steady_clock::now() - start > kPatience) {
+            kill(_process, SIGKILL);
+            waitpid(_process, nullptr, 0);
+            return;
+        }
+    }
 }
 
 float ChildProcess::PeakMegabytes() const {
