@@ -9,10 +9,11 @@
 /// Each plays the game from a fresh data folder, and throws when it did not get to do what it measures.
 namespace bench {
 
-/// Starts the game's own program. `screen` is the file in which the X server keeps its pixels.
-void MeasureLaunch(Report& report, const std::filesystem::path& screen);
 /// Its memory figure is the peak of the whole process, so it must come before those below.
 void MeasureWindow(Report& report);
+/// Starts the game's own program, and in turn with it a peer program when that is installed, whose first screen's
+/// memory it compares with the window's figure. `screen` is the file in which the X server keeps its pixels.
+void MeasureLaunch(Report& report, const std::filesystem::path& screen);
 /// The share of a core that each screen takes, left alone in a window, in real time.
 void MeasureRest(Report& report);
 /// When not empty, `MeasureRest` measures only the screens whose names hold one of these.
