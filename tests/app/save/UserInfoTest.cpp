@@ -6,6 +6,7 @@
 #include "WickFramework/data/LanguageCode.h"
 #include "app/save/RoomRestoreKey.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/ObjectGraph.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ScratchRun.h"
 
@@ -105,6 +106,33 @@ TEST_F(UserInfoTest, ASaveOfAnEarlierVersionStillLoads) {
     EXPECT_EQ(furniture(), before);
     EXPECT_EQ(House(BuildingID::CUSTARDO).GetSurfaceDataByRoom(0)->WallsMaterialID, "wall-lemons");
     EXPECT_THAT(Logged(), testing::Not(Contains(HasSubstr("set aside"))));
+}
+
+TEST_F(UserInfoTest, ASaveIsWrittenBackByteForByte) {
+    // One that an earlier version wrote, and a full house with something stored in every third item.
+    UserInfo full(engine::ForLoading{});
+    HousePersistencyData& house = full.BuildingPersistency().AddHouse(BuildingID::HOME);
+    for (int index = 0; index < 300; ++index) {
+        PlacedItemData item{.ItemID = engine::Format("kind-{}", index % 7),
+                            .ItemGUID = engine::Format("guid-{}", index),
+                            .ParentGUID = index % 5 == 0 ? "" : engine::Format("guid-{}", index / 5),
+                            .worldPosition = SerializableVector3(engine::Vec3(0.5f * index, -1, 0))};
+        if (index % 3 == 0) item.AddExtension({"STORAGE", engine::Format("{{\"seeds\":{}}}", index)});
+        house.SavePlacedItem(index % kRoomsPerHouse, std::make_shared<PlacedItemData>(item), false);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"an earlier save", files::Read(files::Path(MIMSY_PROJECT_DIR) / "tests/app/save/fixtures/EarlierSave.binary")},
+        {"a full house", engine::WriteObjectGraph(full)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(bytes)), bytes) << name;
+    }
+    const auto read = engine::ReadObjectGraph<UserInfo>(cases[1].second);
+    const auto& items = read->BuildingPersistency().TryGetHouseData(BuildingID::HOME).GetItemsByRoom(2);
+    ASSERT_EQ(items.size(), 300u / kRoomsPerHouse);
+    const PlacedItemData& third = **std::next(items.begin(), 2);
+    EXPECT_EQ(third.ItemGUID, engine::Format("guid-{}", 2 + 2 * kRoomsPerHouse));
+    EXPECT_EQ(third.worldPosition.ToVector3().x, 0.5f * (2 + 2 * kRoomsPerHouse));
 }
 
 TEST_F(UserInfoTest, TheFirstAccessWritesAFreshRecord) {
