@@ -108,8 +108,8 @@ TEST_F(UserInfoTest, ASaveOfAnEarlierVersionStillLoads) {
     EXPECT_THAT(Logged(), testing::Not(Contains(HasSubstr("set aside"))));
 }
 
-TEST_F(UserInfoTest, ASaveIsWrittenBackByteForByte) {
-    // One that an earlier version wrote, and a full house with something stored in every third item.
+/// A full house with something stored in every third item.
+UserInfo FullHouse() {
     UserInfo full(engine::ForLoading{});
     HousePersistencyData& house = full.BuildingPersistency().AddHouse(BuildingID::HOME);
     for (int index = 0; index < 300; ++index) {
@@ -120,19 +120,25 @@ TEST_F(UserInfoTest, ASaveIsWrittenBackByteForByte) {
         if (index % 3 == 0) item.AddExtension({"STORAGE", engine::Format("{{\"seeds\":{}}}", index)});
         house.SavePlacedItem(index % kRoomsPerHouse, std::make_shared<PlacedItemData>(item), false);
     }
-    const std::pair<const char*, std::string> cases[] = {
-        {"an earlier save", files::Read(files::Path(MIMSY_PROJECT_DIR) / "tests/app/save/fixtures/EarlierSave.binary")},
-        {"a full house", engine::WriteObjectGraph(full)},
-    };
-    for (const auto& [name, bytes] : cases) {
-        EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(bytes)), bytes) << name;
-    }
-    const auto read = engine::ReadObjectGraph<UserInfo>(cases[1].second);
-    const auto& items = read->BuildingPersistency().TryGetHouseData(BuildingID::HOME).GetItemsByRoom(2);
-    ASSERT_EQ(items.size(), 300u / kRoomsPerHouse);
-    const PlacedItemData& third = **std::next(items.begin(), 2);
+    return full;
+}
+
+TEST_F(UserInfoTest, ASaveIsWrittenAsBeforeAndReadBackWhole) {
+    const files::Path fixtures = files::Path(MIMSY_PROJECT_DIR) / "tests/app/save/fixtures";
+    const std::string pinned = files::Read(fixtures / "FullHouse.binary");
+    EXPECT_EQ(engine::WriteObjectGraph(FullHouse()), pinned);
+    EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(pinned)), pinned);
+    const auto read = engine::ReadObjectGraph<UserInfo>(pinned);
+    const auto& room = read->BuildingPersistency().TryGetHouseData(BuildingID::HOME).GetItemsByRoom(2);
+    ASSERT_EQ(room.size(), 300u / kRoomsPerHouse);
+    const PlacedItemData& third = **std::next(room.begin(), 2);
     EXPECT_EQ(third.ItemGUID, engine::Format("guid-{}", 2 + 2 * kRoomsPerHouse));
     EXPECT_EQ(third.worldPosition.ToVector3().x, 0.5f * (2 + 2 * kRoomsPerHouse));
+
+    // An earlier writer named the classes of containers more briefly: what is read of its file is written whole.
+    const std::string rewritten =
+        engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(files::Read(fixtures / "EarlierSave.binary")));
+    EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(rewritten)), rewritten);
 }
 
 TEST_F(UserInfoTest, TheFirstAccessWritesAFreshRecord) {
