@@ -30,6 +30,11 @@ UserInfo FullRecord(int items) {
     return record;
 }
 
+/// A count as the targets write it: 5,000.
+std::string Counted(int count) {
+    return count < 1000 ? engine::Format("{}", count) : engine::Format("{},{:03}", count / 1000, count % 1000);
+}
+
 float MedianTime(const auto& action) {
     using Clock = std::chrono::steady_clock;
     Samples times;
@@ -47,13 +52,13 @@ void MeasureSave(Report& report) {
     const UserInfo record = FullRecord(kWritten);
     const ScratchFolder folder;
     std::string bytes;
-    report.Check(engine::Format("Writing a save of {} items, without the disk", kWritten),
+    report.Check(engine::Format("Writing a save of {} items, without the disk", Counted(kWritten)),
                  MedianTime([&] { bytes = engine::WriteObjectGraph(record); }), 2, "ms");
     report.Note("putting it on the disk", MedianTime([&] { engine::files::Replace(folder.Path() + "/save", bytes); }),
                 "ms");
     report.Note("reading it", MedianTime([&] { engine::ReadObjectGraph<UserInfo>(bytes); }), "ms");
     const std::string big = engine::WriteObjectGraph(FullRecord(kRead));
-    report.Check(engine::Format("Reading a save of {} items", kRead),
+    report.Check(engine::Format("Reading a save of {} items", Counted(kRead)),
                  MedianTime([&] { engine::ReadObjectGraph<UserInfo>(big); }), 10, "ms");
 }
 

@@ -5,6 +5,7 @@
 #include "app/scenes/SceneNames.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 
@@ -14,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-/// Lets a loading screen come to rest before the load may make a frame long.
+/// Lets a loading screen come to rest before the load may make a frame long. The new scene's objects are built in the
+/// first frame of this rest, while little is drawn, and it wakes after it, in a frame of its own.
 constexpr float kSettleSeconds = 0.1f;
 
 /// Over when a held load can be activated, or has failed.
@@ -125,10 +127,18 @@ Routine SceneControl::LoadBehindScreen(std::string sceneName, Characters charact
         co_return;
     }
     PutUpCover(screen);
-    co_await PlayCover("Show", kSettleSeconds);
+    // The rest ends when one wait for the cover and the rest would, so that the new scene wakes in the frame that it
+    // always has: what it does next, and its physics, fall on the same frames.
+    const float showing = wick::SetTriggerAndGetDuration(_loadingScreenInstance, "Show");
+    const double restEnds = Time::PreciseNow() + (showing + kSettleSeconds);
+    co_await Seconds(showing);
+    const SceneLoad load = Scenes::Load(sceneName, LoadMode::Single, Activation::Held);
+    co_await Seconds(static_cast<float>(restEnds - Time::PreciseNow()));
 
     ShowSpinner(true);
-    co_await Scenes::Load(sceneName);
+    co_await ReadyToActivate(load);
+    load.Activate();
+    co_await load;
     // A scene that asked to move on will never signal.
     co_await While([this] { return _isWaitingForSignal && !_queued; });
     ShowSpinner(false);
@@ -187,8 +197,8 @@ void SceneControl::PutUpCover(const Ref<Animator>& cover) {
     _loadingScreenInstance = Instantiate(cover, GetObject().Child(0));
 }
 
-Routine SceneControl::PlayCover(std::string trigger, float extraSeconds) {
-    co_await Seconds(wick::SetTriggerAndGetDuration(_loadingScreenInstance, trigger) + extraSeconds);
+Routine SceneControl::PlayCover(std::string trigger) {
+    co_await Seconds(wick::SetTriggerAndGetDuration(_loadingScreenInstance, trigger));
 }
 
 void SceneControl::TakeDownCover() {

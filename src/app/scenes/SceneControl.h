@@ -72,7 +72,7 @@ private:
 
     engine::Ref<engine::Animator> LoadingScreenOf(Characters character) const;
     void PutUpCover(const engine::Ref<engine::Animator>& cover);
-    engine::Routine PlayCover(std::string trigger, float extraSeconds = 0);
+    engine::Routine PlayCover(std::string trigger);
     void TakeDownCover();
     void BlockInput(bool blocked);
     void ShowSpinner(bool shown);

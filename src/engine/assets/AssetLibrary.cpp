@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 
@@ -38,6 +39,7 @@ void AssetLibrary::AddPack(std::string bytes) {
     const DocumentPack& pack = _packs.emplace_back(std::move(bytes));
     for (const DocumentPack::Entry& entry : pack.Entries()) {
         Item& item = _items.emplace_back(&pack, &entry);
+        item.order = _items.size() - 1;
         const auto file = [&](const std::string& name) {
             std::vector<Item*>& items = _byName[name];
             items.insert(items.begin(), &item);
@@ -111,8 +113,24 @@ std::vector<Ref<Entity>> AssetLibrary::Select(const RefKind& kind,
     for (Item& item : _items) {
         if (test(*item.entry)) chosen.push_back(&item);
     }
-    std::ranges::stable_sort(chosen, {}, [](const Item* item) -> const std::string& { return item->entry->alias; });
+    return LoadChosen(kind, std::move(chosen));
+}
 
+std::vector<Ref<Entity>> AssetLibrary::SelectByPrefix(const RefKind& kind, std::string_view prefix) {
+    // The names are sorted, so those with the prefix stand together. An item is filed under its path and its alias.
+    std::vector<Item*> chosen;
+    for (auto named = _byName.lower_bound(prefix); named != _byName.end() && named->first.starts_with(prefix);
+         ++named) {
+        chosen.insert(chosen.end(), named->second.begin(), named->second.end());
+    }
+    std::ranges::sort(chosen, {}, &Item::order);
+    chosen.erase(std::ranges::unique(chosen).begin(), chosen.end());
+    return LoadChosen(kind, std::move(chosen));
+}
+
+/// In order of resource name, and then in the order in which they were added.
+std::vector<Ref<Entity>> AssetLibrary::LoadChosen(const RefKind& kind, std::vector<Item*> chosen) {
+    std::ranges::stable_sort(chosen, {}, [](const Item* item) -> const std::string& { return item->entry->alias; });
     std::vector<Ref<Entity>> selected;
     for (Item* item : chosen) {
         if (const Ref<Entity> loaded = LoadAs(*item, kind)) selected.push_back(loaded);
@@ -140,13 +158,30 @@ std::vector<std::string> AssetLibrary::SceneNames(std::string_view label) const 
     return names;
 }
 
-Node AssetLibrary::SceneContent(std::string_view name) const {
+const AssetLibrary::Item* AssetLibrary::FindScene(std::string_view name) const {
     if (const auto found = _byName.find(name); found != _byName.end()) {
         for (const Item* item : found->second) {
-            if (IsScene(*item->entry)) return item->pack->Decode(*item->entry);
+            if (IsScene(*item->entry)) return item;
         }
     }
     throw ContentError(fmt::format("There is no scene '{}'. {}", name, Suggest(name, SceneNames())));
+}
+
+Node AssetLibrary::SceneContent(std::string_view name) const {
+    const Item& scene = *FindScene(name);
+    return scene.pack->Decode(*scene.entry);
+}
+
+// A pack and its entries never move once added, and decoding only reads them.
+std::future<Node> AssetLibrary::SceneContentLater(std::string_view name) const {
+    try {
+        const Item& scene = *FindScene(name);
+        return Use<Worker>().Run<Node>([pack = scene.pack, entry = scene.entry] { return pack->Decode(*entry); });
+    } catch (const ContentError&) {
+        std::promise<Node> missing;
+        missing.set_exception(std::current_exception());
+        return missing.get_future();
+    }
 }
 
 std::vector<std::string> AssetLibrary::Validate() {

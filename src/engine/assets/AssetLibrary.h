@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -18,6 +19,8 @@ public:
         Ref<Entity> loaded;
         /// Why it failed to load, so that each later use fails the same way.
         std::optional<ContentError> mistake;
+        /// Its place among all the items, in the order in which they were added.
+        std::size_t order = 0;
     };
 
     /// Its documents hide older ones of the same path and class.
@@ -33,6 +36,9 @@ public:
     bool Has(std::string_view path) const { return _byName.contains(path); }
     /// Those of this kind among the documents that pass the test, in order of resource name and then of path.
     std::vector<Ref<Entity>> Select(const RefKind& kind, const std::function<bool(const DocumentPack::Entry&)>& test);
+    /// The same for the documents whose path or resource name begins with `prefix`, found without looking at the
+    /// others.
+    std::vector<Ref<Entity>> SelectByPrefix(const RefKind& kind, std::string_view prefix);
 
     /// Keeps a document that was written inside another, under a path made from its place.
     std::string AddInPlace(const Node& node);
@@ -40,13 +46,17 @@ public:
     /// With a label, only the scenes that have it.
     std::vector<std::string> SceneNames(std::string_view label = {}) const;
     Node SceneContent(std::string_view name) const;
+    /// The same, decoded on the worker. The future holds the ContentError of a scene that does not exist.
+    std::future<Node> SceneContentLater(std::string_view name) const;
 
     /// Loads every document, and returns each distinct mistake.
     std::vector<std::string> Validate();
 
 private:
+    const Item* FindScene(std::string_view name) const;
     Ref<Entity> Load(Item& item);
     Ref<Entity> LoadAs(Item& item, const RefKind& kind);
+    std::vector<Ref<Entity>> LoadChosen(const RefKind& kind, std::vector<Item*> chosen);
 
     std::deque<DocumentPack> _packs;
     std::deque<Item> _items;

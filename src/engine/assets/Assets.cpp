@@ -20,10 +20,7 @@ std::vector<Ref<Entity>> Assets::WithLabel(std::string_view label, const RefKind
 }
 
 std::vector<Ref<Entity>> Assets::InFolder(std::string_view folder, const RefKind& kind) {
-    const std::string prefix = std::string(folder) + "/";
-    return Use<AssetLibrary>().Select(kind, [&prefix](const auto& entry) {
-        return entry.path.starts_with(prefix) || entry.alias.starts_with(prefix);
-    });
+    return Use<AssetLibrary>().SelectByPrefix(kind, std::string(folder) + "/");
 }
 
 std::filesystem::path Assets::FileOf(std::string_view relativePath) {

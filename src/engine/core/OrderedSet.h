@@ -37,6 +37,12 @@ public:
         std::erase_if(_elements, [&](const T& element) { return predicate(element) && _index.erase(element); });
     }
 
+    /// Makes room for that many elements, so that adding them allocates only for each one's place in the index.
+    void Reserve(std::size_t count) {
+        _elements.reserve(count);
+        _index.reserve(count);
+    }
+
     void clear() {
         _index.clear();
         _elements.clear();

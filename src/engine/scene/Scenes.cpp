@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ struct Change {
     std::string name;
     LoadMode mode = LoadMode::Single;
     std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
+    /// The scene's document, decoded on the worker from the moment that the load is asked for.
+    std::future<Node> content;
     std::unique_ptr<Scene> built;
 };
 
@@ -33,7 +36,7 @@ public:
 
     /// One frame's work on a load. True when it is over.
     bool Advance(Change& change) {
-        const bool isBuilt = change.built || Guard(this, [&] { change.built = Build(change.name); });
+        const bool isBuilt = change.built || Guard(this, [&] { change.built = Build(change); });
         change.state->progress = SceneLoad::kReady;
         if (isBuilt && change.state->isHeld) return false;
         if (isBuilt) change.state->scene = Activate(std::move(change.built), change.mode);
@@ -56,8 +59,12 @@ public:
     Event<> onUnloaded;
 
 private:
-    static std::unique_ptr<Scene> Build(const std::string& name) {
-        return std::make_unique<Scene>(name, Use<AssetLibrary>().SceneContent(name));
+    /// The document goes back to the worker to be freed, which takes nearly as long as decoding it.
+    static std::unique_ptr<Scene> Build(Change& change) {
+        auto content = std::make_shared<Node>(change.content.get());
+        auto scene = std::make_unique<Scene>(change.name, *content);
+        Use<Worker>().Post([content = std::move(content)] {});
+        return scene;
     }
 
     Ref<Scene> Activate(std::unique_ptr<Scene> built, LoadMode mode) {
@@ -83,6 +90,7 @@ void CollectActive(const Object& parent, std::vector<Ref<Object>>& all) {
 
 SceneLoad Scenes::Load(std::string_view name, LoadMode mode, Activation activation) {
     const auto change = std::make_shared<Change>(std::string(name), mode);
+    change->content = Use<AssetLibrary>().SceneContentLater(name);
     change->state->isHeld = activation == Activation::Held;
     ++List().changesUnderWay;
     Use<LoadQueue>().Add([change] { return List().Advance(*change); });

@@ -1,8 +1,9 @@
 #include "engine/text/Utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,6 +15,20 @@ constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x1000
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 bool IsSurrogate(char32_t value) { return value >= 0xD800 && value <= 0xDFFF; }
+
+/// Eight bytes at a time, since every text of a save passes here.
+bool IsAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t seen = 0;
+    std::size_t offset = 0;
+    for (; offset + sizeof(seen) <= text.size(); offset += sizeof(seen)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + offset, sizeof(word));
+        seen |= word;
+    }
+    for (; offset < text.size(); ++offset) seen |= static_cast<unsigned char>(text[offset]);
+    return (seen & kHighBits) == 0;
+}
 
 }  // namespace
 
@@ -49,9 +64,7 @@ std::string WithInvalidReplaced(std::string_view text) {
     // The replacement character, encoded.
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     // Most texts are plain ASCII.
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-        return std::string(text);
-    }
+    if (IsAscii(text)) return std::string(text);
     std::string repaired;
     repaired.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {

@@ -6,6 +6,7 @@
 #include "WickFramework/data/LanguageCode.h"
 #include "app/save/RoomRestoreKey.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/ObjectGraph.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ScratchRun.h"
 
@@ -105,6 +106,39 @@ TEST_F(UserInfoTest, ASaveOfAnEarlierVersionStillLoads) {
     EXPECT_EQ(furniture(), before);
     EXPECT_EQ(House(BuildingID::CUSTARDO).GetSurfaceDataByRoom(0)->WallsMaterialID, "wall-lemons");
     EXPECT_THAT(Logged(), testing::Not(Contains(HasSubstr("set aside"))));
+}
+
+/// A full house with something stored in every third item.
+UserInfo FullHouse() {
+    UserInfo full(engine::ForLoading{});
+    HousePersistencyData& house = full.BuildingPersistency().AddHouse(BuildingID::HOME);
+    for (int index = 0; index < 300; ++index) {
+        PlacedItemData item{.ItemID = engine::Format("kind-{}", index % 7),
+                            .ItemGUID = engine::Format("guid-{}", index),
+                            .ParentGUID = index % 5 == 0 ? "" : engine::Format("guid-{}", index / 5),
+                            .worldPosition = SerializableVector3(engine::Vec3(0.5f * index, -1, 0))};
+        if (index % 3 == 0) item.AddExtension({"STORAGE", engine::Format("{{\"seeds\":{}}}", index)});
+        house.SavePlacedItem(index % kRoomsPerHouse, std::make_shared<PlacedItemData>(item), false);
+    }
+    return full;
+}
+
+TEST_F(UserInfoTest, ASaveIsWrittenAsBeforeAndReadBackWhole) {
+    const files::Path fixtures = files::Path(MIMSY_PROJECT_DIR) / "tests/app/save/fixtures";
+    const std::string pinned = files::Read(fixtures / "FullHouse.binary");
+    EXPECT_EQ(engine::WriteObjectGraph(FullHouse()), pinned);
+    EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(pinned)), pinned);
+    const auto read = engine::ReadObjectGraph<UserInfo>(pinned);
+    const auto& room = read->BuildingPersistency().TryGetHouseData(BuildingID::HOME).GetItemsByRoom(2);
+    ASSERT_EQ(room.size(), 300u / kRoomsPerHouse);
+    const PlacedItemData& third = **std::next(room.begin(), 2);
+    EXPECT_EQ(third.ItemGUID, engine::Format("guid-{}", 2 + 2 * kRoomsPerHouse));
+    EXPECT_EQ(third.worldPosition.ToVector3().x, 0.5f * (2 + 2 * kRoomsPerHouse));
+
+    // An earlier writer named the classes of containers more briefly: what is read of its file is written whole.
+    const std::string rewritten =
+        engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(files::Read(fixtures / "EarlierSave.binary")));
+    EXPECT_EQ(engine::WriteObjectGraph(*engine::ReadObjectGraph<UserInfo>(rewritten)), rewritten);
 }
 
 TEST_F(UserInfoTest, TheFirstAccessWritesAFreshRecord) {

@@ -83,5 +83,21 @@ TEST_F(TemplateTest, LoadsFinishInOrderInALaterFrameAndOnlyForLivingOwners) {
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("test/none")));
 }
 
+TEST_F(TemplateTest, AFolderHoldsWhatItsPathsOrResourceNamesPutInItOnceEach) {
+    AddContent("test/box",
+               "assets: {b: {}, a: {resource: shelf/Zed}, c: {resource: Alpha}, d: {resource: test/box/d2}}");
+    const auto names = [](std::string_view folder) {
+        std::vector<std::string> found;
+        for (const Ref<Object>& each : Assets::InFolder<Object>(folder)) found.push_back(each->Name());
+        return found;
+    };
+
+    // In order of resource name, those without one first, and then in the order in which they were added.
+    EXPECT_THAT(names("test/box"), ElementsAre("b", "c", "a", "d"));
+    EXPECT_THAT(names("test"), ElementsAre("b", "c", "a", "d"));
+    EXPECT_THAT(names("shelf"), ElementsAre("a"));
+    EXPECT_THAT(names("test/bo"), ElementsAre());
+}
+
 }  // namespace
 }  // namespace engine

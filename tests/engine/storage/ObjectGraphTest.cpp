@@ -134,6 +134,46 @@ TEST(ObjectGraph, ReadsAnotherWritersList) {
     EXPECT_EQ(toys->front()->size, 7);
 }
 
+/// Another record of the class Toy, which lists its members in another order.
+struct ToyLabel {
+    static constexpr std::string_view kSavedName = "Toy";
+    static void ListMembers(auto& member) {
+        member("size", &ToyLabel::size);
+        member("name", &ToyLabel::name);
+    }
+
+    int size = 0;
+    std::string name;
+};
+
+struct Shelf {
+    static constexpr std::string_view kSavedName = "Shelf";
+    static void ListMembers(auto& member) {
+        member("toy", &Shelf::toy);
+        member("label", &Shelf::label);
+        member("other", &Shelf::other);
+    }
+
+    std::shared_ptr<Toy> toy;
+    std::shared_ptr<ToyLabel> label;
+    std::shared_ptr<ToyLabel> other;
+};
+
+TEST(ObjectGraph, ReadsOneObjectAsTwoRecordsOfItsClass) {
+    const std::string toy = Text("Toy") + Int(2);
+    const std::string shelf = Class(1, "Shelf", {"toy", "label", "other"}, Bytes({4, 4, 4}) + toy + toy + toy);
+    const std::string kite = Class(4, "Toy", {"name", "size"}, Bytes({1, 0, 8})) + String(5, "kite") + Int(3);
+    const auto read = ReadObjectGraph<Shelf>(
+        Stream(shelf + RefTo(4) + RefTo(4) + RefTo(6) + kite + Reuse(6, 4) + String(7, "drum") + Int(9)));
+
+    EXPECT_EQ(read->toy->name, "kite");
+    EXPECT_EQ(read->toy->size, 3);
+    EXPECT_EQ(read->label->name, "kite");
+    EXPECT_EQ(read->label->size, 3);
+    EXPECT_EQ(read->other->name, "drum");
+    EXPECT_EQ(read->other->size, 9);
+}
+
 TEST(ObjectGraph, ReadsEmptyTablesWithoutTheirArraysAndAPackedDate) {
     const std::string packedLocalDate = Int(10'000'000) + Bytes({0, 0, 0, 0x80});
     const auto chest = ReadObjectGraph<Chest>(

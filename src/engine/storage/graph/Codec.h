@@ -153,14 +153,24 @@ private:
         T::ListMembers(write);
     }
 
+    static const std::vector<std::string_view>& MemberNames() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> listed;
+            auto name = [&]<class Member, class Owner>(const char* each, Member Owner::*) {
+                listed.emplace_back(each);
+            };
+            T::ListMembers(name);
+            return listed;
+        }();
+        return names;
+    }
+
     static void ReadMembers(Reader& reader, const Entry& instance, T& record) {
         const Reader::Level level(reader);
-        // Our own files list the members in this order, so that each is found at its first look.
-        std::size_t expected = 0;
-        auto read = [&]<class Member, class Owner>(const char* name, Member Owner::* member) {
-            if (const auto slot = FindMember(instance, name, expected++)) {
-                record.*member = Codec<Member>::Read(reader, *slot);
-            }
+        const std::uint32_t* slot = reader.Slots(instance, MemberNames()).data();
+        auto read = [&]<class Member, class Owner>(const char*, Member Owner::* member) {
+            if (*slot != Reader::kNoSlot) record.*member = Codec<Member>::Read(reader, instance.At(*slot));
+            ++slot;
         };
         T::ListMembers(read);
     }

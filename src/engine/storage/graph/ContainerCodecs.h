@@ -86,8 +86,10 @@ struct Codec<OrderedSet<Element>> {
     }
 
     static Set Read(Reader& reader, const Value& slot) {
+        std::vector<Element> elements = ReadTable<Element>(reader, slot, kSetClass, "Elements");
         Set set;
-        for (Element& element : ReadTable<Element>(reader, slot, kSetClass, "Elements")) set.Add(std::move(element));
+        set.Reserve(elements.size());
+        for (Element& element : elements) set.Add(std::move(element));
         return set;
     }
 };

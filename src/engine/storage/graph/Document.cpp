@@ -17,9 +17,19 @@ constexpr std::size_t kFreeNulls = 4096;
 /// Ids that span no more than this many times their number are looked up in a table.
 constexpr std::int64_t kDenseIds = 4;
 
+/// What our own saves hold for each byte, near enough, so that the lists are made at their size at once: an entry for
+/// every 24 bytes and a value for every 10. Another stream can only make them grow as they would have anyway.
+constexpr std::size_t kBytesPerEntry = 24;
+constexpr std::size_t kBytesPerValue = 10;
+
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : _in(bytes), _nullsLeft(kFreeNulls + bytes.size()) {}
+    explicit Parser(std::string_view bytes) : _in(bytes), _nullsLeft(kFreeNulls + bytes.size()) {
+        _document.entries.reserve(bytes.size() / kBytesPerEntry);
+        _document.values.reserve(bytes.size() / kBytesPerValue);
+        _firstValues.reserve(bytes.size() / kBytesPerEntry);
+        _ids.reserve(bytes.size() / kBytesPerEntry);
+    }
 
     Document Run() {
         ReadHeader();
@@ -126,6 +136,7 @@ public:
 
     const ClassInfo& ReadClass(RecordType type, ObjectId id) {
         ClassInfo info;
+        info.ordinal = static_cast<std::uint32_t>(_document.classes.size());
         info.name = _in.Text();
         const std::size_t count = _in.Count();
         while (info.memberNames.size() < count) info.memberNames.push_back(_in.Text());

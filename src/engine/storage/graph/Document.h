@@ -26,6 +26,8 @@ struct PackedDate {
 using Value = std::variant<Null, bool, std::int64_t, double, PackedDate, Reference>;
 
 struct ClassInfo {
+    /// Classes are numbered from 0 in the order of the stream.
+    std::uint32_t ordinal = 0;
     std::string_view name;
     std::vector<std::string_view> memberNames;
     std::vector<Primitive> memberPrimitives;

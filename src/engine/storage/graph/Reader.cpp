@@ -29,12 +29,6 @@ std::optional<Value> FindMember(const Entry& instance, std::string_view name) {
     return instance.At(static_cast<std::size_t>(found - names.begin()));
 }
 
-std::optional<Value> FindMember(const Entry& instance, std::string_view name, std::size_t expected) {
-    const std::vector<std::string_view>& names = instance.classInfo->memberNames;
-    if (expected < names.size() && names[expected] == name) return instance.At(expected);
-    return FindMember(instance, name);
-}
-
 Value RequireMember(const Entry& instance, std::string_view name) {
     if (const std::optional<Value> value = FindMember(instance, name)) return *value;
     throw FormatError(fmt::format("The member {} is missing", name));
@@ -50,7 +44,10 @@ double ToNumber(const Value& value) {
 }
 
 Reader::Reader(std::string_view bytes)
-    : _document(Parse(bytes)), _allowance(kFreeAllowance + kAllowancePerByte * bytes.size()) {}
+    : _document(Parse(bytes)),
+      _allowance(kFreeAllowance + kAllowancePerByte * bytes.size()),
+      _bindings(_document.classes.size()),
+      _built(_document.entries.size()) {}
 
 std::string_view Reader::String(const Value& value) {
     if (IsNull(value)) return {};
@@ -77,6 +74,24 @@ const Entry& Reader::Array(const Value& value) {
     return entry;
 }
 
+std::span<const std::uint32_t> Reader::Slots(const Entry& instance, std::span<const std::string_view> names) {
+    std::vector<Binding>& bindings = _bindings[instance.classInfo->ordinal];
+    const auto bound = std::ranges::find(bindings, names.data(), &Binding::names);
+    if (bound != bindings.end()) return bound->slots;
+    // Our own files list the members in the reader's order, so that each is found at its first look.
+    const std::vector<std::string_view>& members = instance.classInfo->memberNames;
+    Binding binding{names.data(), {}};
+    binding.slots.reserve(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const bool isInPlace = index < members.size() && members[index] == names[index];
+        const auto found =
+            isInPlace ? members.begin() + static_cast<std::ptrdiff_t>(index) : std::ranges::find(members, names[index]);
+        binding.slots.push_back(found == members.end() ? kNoSlot : static_cast<std::uint32_t>(found - members.begin()));
+    }
+    // A moved list keeps its elements where they are, so the spans given out before stay valid.
+    return bindings.emplace_back(std::move(binding)).slots;
+}
+
 void Reader::Spend(std::size_t bytes) {
     if (bytes > _allowance) throw FormatError("The stream describes far more than it holds");
     _allowance -= bytes;
@@ -85,6 +100,13 @@ void Reader::Spend(std::size_t bytes) {
 Reader::Level::Level(Reader& reader) : _reader(reader) {
     if (reader._depth >= kDeepestNesting) throw FormatError("The objects are nested too deeply, or in a circle");
     ++reader._depth;
+}
+
+std::shared_ptr<void>& Reader::BuiltOf(const Entry& entry, const std::type_info& type) {
+    Built& built = _built[static_cast<std::size_t>(&entry - _document.entries.data())];
+    if (!built.type) built.type = &type;
+    if (*built.type == type) return built.object;
+    return _builtAsOthers[{&entry, type}];
 }
 
 const Entry& Reader::Follow(const Value& value) const {
