@@ -22,12 +22,7 @@ void AnimationEntrySO::Describe(Schema<AnimationEntrySO>& schema) {
         .Field("type", &AnimationEntrySO::type)
         .Field("isLoop", &AnimationEntrySO::isLoop)
         .Field("hideSlotItemsOnPlay", &AnimationEntrySO::hideSlotItemsOnPlay)
-        .Required("animationName", &AnimationEntrySO::animationName)
-        .Field("pictureAt", &AnimationEntrySO::pictureAt);
-}
-
-void AnimationEntrySO::OnLoaded() {
-    if (pictureAt < 0) throw ContentError("pictureAt is a time, and cannot be negative.");
+        .Required("animationName", &AnimationEntrySO::animationName);
 }
 
 void AnimationEntrySO::Play(CharacterView& character) {

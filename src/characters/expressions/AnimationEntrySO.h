@@ -29,11 +29,6 @@ public:
     bool isLoop = false;
     bool hideSlotItemsOnPlay = false;
     std::string animationName;
-    /// The moment of the animation that the button shows, in seconds.
-    float pictureAt = 0;
-
-protected:
-    void OnLoaded() override;
 
 private:
     int Track() const { return static_cast<int>(type); }

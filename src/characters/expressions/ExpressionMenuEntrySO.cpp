@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/views/CharacterView.h"
+#include "engine/data/Node.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Puppet.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -17,12 +18,21 @@ void ExpressionMenuEntrySO::Describe(Schema<ExpressionMenuEntrySO>& schema) {
     schema.Extends<Asset>()
         .Field("artwork", &ExpressionMenuEntrySO::artwork)
         .Field("conditions", &ExpressionMenuEntrySO::conditions)
-        .Field("CloseOnPlay", &ExpressionMenuEntrySO::CloseOnPlay);
+        .Field("CloseOnPlay", &ExpressionMenuEntrySO::CloseOnPlay)
+        .Field("pictureAt", &ExpressionMenuEntrySO::pictureAt);
+}
+
+void ExpressionMenuEntrySO::OnLoaded() {
+    if (pictureAt < 0) throw ContentError("pictureAt is a time, and cannot be negative.");
 }
 
 void ExpressionMenuEntrySO::Play(CharacterView& /*character*/) {}
 
 bool ExpressionMenuEntrySO::OnChangeState(const Ref<ExpressionMenuEntrySO>& /*next*/) { return true; }
+
+EntryPicture ExpressionMenuEntrySO::PoseAsPicture(Puppet& picture) const {
+    return PoseAt(picture, 0, PictureAnimation(), pictureAt);
+}
 
 EntryPicture ExpressionMenuEntrySO::PoseAt(Puppet& picture, int track, const std::string& animation, float seconds) {
     if (!picture.HasAnimation(animation)) return EntryPicture::None;

@@ -41,7 +41,10 @@ public:
     virtual bool ClosesMenu() const { return false; }
 
     /// For a button without artwork: poses the character's own rig as a picture of the entry, and says how to frame it.
-    virtual EntryPicture PoseAsPicture(engine::Puppet& /*picture*/) const { return EntryPicture::None; }
+    /// By default, the body in `PictureAnimation` at `pictureAt`.
+    virtual EntryPicture PoseAsPicture(engine::Puppet& picture) const;
+    /// The move that the button shows the character in; none gives no picture.
+    virtual std::string PictureAnimation() const { return {}; }
 
     /// All the conditions hold for this character; an entry without any is always offered.
     bool IsValid(const CharacterView& character) const;
@@ -51,8 +54,12 @@ public:
     engine::Ref<engine::Sprite> artwork;
     std::vector<Filter> conditions;
     bool CloseOnPlay = false;
+    /// The moment of the move that the button shows, in seconds.
+    float pictureAt = 0;
 
 protected:
+    void OnLoaded() override;
+
     /// Poses the picture as `animation` on `track` at `seconds`, standing still; None when the rig lacks it.
     static EntryPicture PoseAt(engine::Puppet& picture, int track, const std::string& animation, float seconds);
 };

@@ -26,8 +26,7 @@ void DropFloatingObjectEntrySO::Describe(Schema<DropFloatingObjectEntrySO>& sche
     using Self = DropFloatingObjectEntrySO;
     schema.Extends<ExpressionMenuEntrySO>()
         .Field("skeletonDataAsset", &Self::skeletonDataAsset)
-        .Field("animationName", &Self::animationName)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("animationName", &Self::animationName);
 }
 
 void DropFloatingObjectEntrySO::Play(CharacterView& character) {
@@ -42,10 +41,6 @@ void DropFloatingObjectEntrySO::Play(CharacterView& character) {
     OnCompleteDropAnimation(*item);
 }
 
-EntryPicture DropFloatingObjectEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
-}
-
 void ThrowHeldObjectEntrySO::Describe(Schema<ThrowHeldObjectEntrySO>& schema) {
     using Self = ThrowHeldObjectEntrySO;
     schema.Extends<ExpressionMenuEntrySO>()
@@ -56,8 +51,7 @@ void ThrowHeldObjectEntrySO::Describe(Schema<ThrowHeldObjectEntrySO>& schema) {
         .Field("skeletonDataAsset", &Self::skeletonDataAsset)
         .Field("animationName", &Self::animationName)
         .Field("_throwSFX", &Self::_throwSFX)
-        .Field("_crashSFX", &Self::_crashSFX)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_crashSFX", &Self::_crashSFX);
 }
 
 void ThrowHeldObjectEntrySO::Play(CharacterView& character) {
@@ -78,10 +72,6 @@ void ThrowHeldObjectEntrySO::Play(CharacterView& character) {
 void ThrowHeldObjectEntrySO::OnCompleteThrowAnimation(ItemView& item, const Ref<AudioClip>& crash) {
     PlayEffect(crash);
     UseUp(item);
-}
-
-EntryPicture ThrowHeldObjectEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
 }
 
 }  // namespace mimsy

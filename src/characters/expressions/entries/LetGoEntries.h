@@ -20,12 +20,11 @@ public:
 
     void Play(CharacterView& character) override;
     bool ClosesMenu() const override { return true; }
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     engine::Ref<engine::Rig> skeletonDataAsset;
     /// Played once as it lets go; nothing but idling when empty.
     std::string animationName;
-    float pictureAt = 0;
 };
 
 /// Throws what the hand holds along an arc to the right. With a crash sound it breaks as it lands, and is gone from
@@ -36,7 +35,7 @@ public:
 
     void Play(CharacterView& character) override;
     bool ClosesMenu() const override { return true; }
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     float arcHeight = 2.5f;
     float throwDistance = 5;
@@ -46,7 +45,6 @@ public:
     std::string animationName;
     engine::Ref<engine::AudioClip> _throwSFX;
     engine::Ref<engine::AudioClip> _crashSFX;
-    float pictureAt = 0;
 
 private:
     /// A throw that breaks: the crash, and the item is gone from the house and its save.

@@ -28,8 +28,7 @@ void LoopingPropEntrySO::Describe(Schema<LoopingPropEntrySO>& schema) {
     schema.Extends<ExpressionMenuEntrySO>()
         .Field("skeletonDataAsset", &Self::skeletonDataAsset)
         .Required("animationName", &Self::animationName)
-        .Field("_resetRotation", &Self::_resetRotation)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_resetRotation", &Self::_resetRotation);
 }
 
 void LoopingPropEntrySO::Play(CharacterView& character) {
@@ -81,10 +80,6 @@ void LoopingPropEntrySO::Unhook(CharacterView& character) {
 
 void LoopingPropEntrySO::SwitchProp(ItemView& item, bool on) const {
     if (const auto prop = FindProp(item)) Switch(*prop, on);
-}
-
-EntryPicture LoopingPropEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
 }
 
 }  // namespace mimsy

@@ -22,13 +22,12 @@ public:
 
     void Play(CharacterView& character) override;
     bool OnChangeState(const engine::Ref<ExpressionMenuEntrySO>& next) override;
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     /// Only for authors, who take the names from it.
     engine::Ref<engine::Rig> skeletonDataAsset;
     std::string animationName;
     bool _resetRotation = false;
-    float pictureAt = 0;
 
 protected:
     /// The item's prop, or empty, having said so in the log.

@@ -40,8 +40,7 @@ void InstrumentAnimationObjectSO::Describe(Schema<InstrumentAnimationObjectSO>& 
         .Field("_objectIdleAnimationName", &Self::_objectIdleAnimationName)
         .Field("_useCustomRotationAndPosition", &Self::_useCustomRotationAndPosition)
         .Field("_customRotation", &Self::_customRotation)
-        .Field("_pivotOffset", &Self::_pivotOffset)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_pivotOffset", &Self::_pivotOffset);
 }
 
 void InstrumentAnimationObjectSO::Play(CharacterView& character) {
@@ -114,10 +113,6 @@ void InstrumentAnimationObjectSO::Unhook(CharacterView& character) {
     character.OnDeattachObject.UnsubscribeAll(*this);
 }
 
-EntryPicture InstrumentAnimationObjectSO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, _characterAnimationName, pictureAt);
-}
-
 // Looping with what is held
 
 void LoopAnimationObjectSO::Describe(Schema<LoopAnimationObjectSO>& schema) {
@@ -126,8 +121,7 @@ void LoopAnimationObjectSO::Describe(Schema<LoopAnimationObjectSO>& schema) {
         .Field("skeletonDataAsset", &Self::skeletonDataAsset)
         .Required("animationName", &Self::animationName)
         .Field("idleAnimationName", &Self::idleAnimationName)
-        .Field("_resetRotation", &Self::_resetRotation)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_resetRotation", &Self::_resetRotation);
 }
 
 void LoopAnimationObjectSO::Play(CharacterView& character) {
@@ -139,10 +133,6 @@ void LoopAnimationObjectSO::Play(CharacterView& character) {
     body->Play(0, body->CurrentName(0) != animationName ? animationName : idleAnimationName, true);
 }
 
-EntryPicture LoopAnimationObjectSO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
-}
-
 // Photos
 
 void TakePhotoEntrySO::Describe(Schema<TakePhotoEntrySO>& schema) {
@@ -151,8 +141,7 @@ void TakePhotoEntrySO::Describe(Schema<TakePhotoEntrySO>& schema) {
         .Field("skeletonDataAsset", &Self::skeletonDataAsset)
         .Required("_animationName", &Self::_animationName)
         .Field("_idleAnimationName", &Self::_idleAnimationName)
-        .Field("_delayBeforePhoto", &Self::_delayBeforePhoto)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_delayBeforePhoto", &Self::_delayBeforePhoto);
 }
 
 void TakePhotoEntrySO::Play(CharacterView& character) {
@@ -169,10 +158,6 @@ void TakePhotoEntrySO::Play(CharacterView& character) {
     AfterFor(character, _delayBeforePhoto, [camera] {
         if (camera) camera->TakePhoto();
     });
-}
-
-EntryPicture TakePhotoEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, _animationName, pictureAt);
 }
 
 // Skins

@@ -21,7 +21,7 @@ public:
     static void Describe(engine::Schema<InstrumentAnimationObjectSO>& schema);
 
     void Play(CharacterView& character) override;
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return _characterAnimationName; }
 
     engine::Ref<engine::Rig> _characterSkeletonDataAsset;
     std::string _characterAnimationName;
@@ -33,7 +33,6 @@ public:
     bool _useCustomRotationAndPosition = true;
     float _customRotation = 0;
     engine::Vec3 _pivotOffset{};
-    float pictureAt = 0;
 
 private:
     void Hook(CharacterView& character);
@@ -52,13 +51,12 @@ public:
 
     void Play(CharacterView& character) override;
     bool ClosesMenu() const override { return true; }
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     engine::Ref<engine::Rig> skeletonDataAsset;
     std::string animationName;
     std::string idleAnimationName = "Common/idle";
     bool _resetRotation = false;
-    float pictureAt = 0;
 };
 
 /// Takes a photo with the camera in the hand: the character raises it, and it clicks and flashes.
@@ -67,13 +65,12 @@ public:
     static void Describe(engine::Schema<TakePhotoEntrySO>& schema);
 
     void Play(CharacterView& character) override;
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return _animationName; }
 
     engine::Ref<engine::Rig> skeletonDataAsset;
     std::string _animationName;
     std::string _idleAnimationName = "Common/idle";
     float _delayBeforePhoto = 0.5f;
-    float pictureAt = 0;
 };
 
 /// Dresses the character in one of its skins, which its record keeps.

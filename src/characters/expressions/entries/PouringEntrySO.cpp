@@ -18,9 +18,7 @@ ENGINE_REGISTER(DropLiquidEntrySO);
 ENGINE_REGISTER(ServeCoffeeEntrySO);
 
 void PouringEntrySO::Describe(Schema<PouringEntrySO>& schema) {
-    schema.Extends<ExpressionMenuEntrySO>()
-        .Field("pictureAnimation", &PouringEntrySO::pictureAnimation)
-        .Field("pictureAt", &PouringEntrySO::pictureAt);
+    schema.Extends<ExpressionMenuEntrySO>().Field("pictureAnimation", &PouringEntrySO::pictureAnimation);
 }
 
 void PouringEntrySO::Play(CharacterView& character) {
@@ -66,10 +64,6 @@ void PouringEntrySO::Hook(CharacterView& character) {
         who->OnDeattachObject.UnsubscribeAll(*this);
         StopPouring(*who);
     });
-}
-
-EntryPicture PouringEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, pictureAnimation, pictureAt);
 }
 
 Ref<Component> DropLiquidEntrySO::FindPourer(ItemView& item) const {

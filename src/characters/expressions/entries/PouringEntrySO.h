@@ -14,17 +14,17 @@ class ItemView;
 /// let go of stops.
 class PouringEntrySO : public ExpressionMenuEntrySO {
 public:
+    PouringEntrySO() { pictureAt = 0.4f; }
     static void Describe(engine::Schema<PouringEntrySO>& schema);
 
     void Play(CharacterView& character) override;
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return pictureAnimation; }
 
     /// Whether this character pours with it now.
     bool IsPouring(const CharacterView& character) const;
 
     /// For the button: the move that pictures it, and its moment.
     std::string pictureAnimation = "Props/pour";
-    float pictureAt = 0.4f;
 
 protected:
     /// What pours in the item, or empty, having said so in the log.

@@ -34,9 +34,7 @@ ENGINE_REGISTER(InflateBalloonEntrySO);
 // Eating
 
 void EatFoodAnimationEntrySO::Describe(Schema<EatFoodAnimationEntrySO>& schema) {
-    schema.Extends<ExpressionMenuEntrySO>()
-        .Field("pictureAnimation", &EatFoodAnimationEntrySO::pictureAnimation)
-        .Field("pictureAt", &EatFoodAnimationEntrySO::pictureAt);
+    schema.Extends<ExpressionMenuEntrySO>().Field("pictureAnimation", &EatFoodAnimationEntrySO::pictureAnimation);
 }
 
 void EatFoodAnimationEntrySO::Play(CharacterView& character) {
@@ -46,10 +44,6 @@ void EatFoodAnimationEntrySO::Play(CharacterView& character) {
     if (!food) return Log::Warning("Trying to eat object without EatActionControl component. Skipping action.");
     food->AddReaction(&character.GetObject());
     ReleaseHands(character, false);
-}
-
-EntryPicture EatFoodAnimationEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, pictureAnimation, pictureAt);
 }
 
 // Using up
@@ -62,8 +56,7 @@ void RemoveObjectAndAnimateEntrySO::Describe(Schema<RemoveObjectAndAnimateEntryS
         .Field("_hideItemDelay", &Self::_hideItemDelay)
         .Field("_removeItemDelay", &Self::_removeItemDelay)
         .Field("_heldItemAnimation", &Self::_heldItemAnimation)
-        .Field("_removeSFX", &Self::_removeSFX)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_removeSFX", &Self::_removeSFX);
 }
 
 void RemoveObjectAndAnimateEntrySO::Play(CharacterView& character) {
@@ -96,10 +89,6 @@ void RemoveObjectAndAnimateEntrySO::Play(CharacterView& character) {
     }
 }
 
-EntryPicture RemoveObjectAndAnimateEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
-}
-
 // Blowing up a balloon
 
 void InflateBalloonEntrySO::Describe(Schema<InflateBalloonEntrySO>& schema) {
@@ -111,8 +100,7 @@ void InflateBalloonEntrySO::Describe(Schema<InflateBalloonEntrySO>& schema) {
         .Field("_dropItemDelay", &Self::_dropItemDelay)
         .Required("_inflatedBalloon", &Self::_inflatedBalloon)
         .Field("_inflateAnimationName", &Self::_inflateAnimationName)
-        .Field("_inflateSFX", &Self::_inflateSFX)
-        .Field("pictureAt", &Self::pictureAt);
+        .Field("_inflateSFX", &Self::_inflateSFX);
 }
 
 void InflateBalloonEntrySO::Play(CharacterView& character) {
@@ -185,10 +173,6 @@ void InflateBalloonEntrySO::OnInstanceSuccess(ItemView& balloon, CharacterView& 
         ReleaseHands(*who, true);
         OnCompleteDropAnimation(*inflated);
     });
-}
-
-EntryPicture InflateBalloonEntrySO::PoseAsPicture(Puppet& picture) const {
-    return PoseAt(picture, 0, animationName, pictureAt);
 }
 
 }  // namespace mimsy

@@ -17,13 +17,13 @@ class ItemView;
 /// Eats the food in the hand, as if it had just been given.
 class EatFoodAnimationEntrySO : public ExpressionMenuEntrySO {
 public:
+    EatFoodAnimationEntrySO() { pictureAt = 0.4f; }
     static void Describe(engine::Schema<EatFoodAnimationEntrySO>& schema);
 
     void Play(CharacterView& character) override;
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return pictureAnimation; }
 
     std::string pictureAnimation = "Props/eat_loop";
-    float pictureAt = 0.4f;
 };
 
 /// Uses up what the hand holds: the character plays its move, the item shrinks away after `_hideItemDelay` with
@@ -34,7 +34,7 @@ public:
 
     void Play(CharacterView& character) override;
     bool ClosesMenu() const override { return true; }
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     engine::Ref<engine::Rig> skeletonDataAsset;
     std::string animationName;
@@ -44,7 +44,6 @@ public:
     std::string _heldItemAnimation;
     /// Heard as the item vanishes; may be empty.
     engine::Ref<engine::AudioClip> _removeSFX;
-    float pictureAt = 0;
 };
 
 /// Blows up the empty balloon in the hand: a new balloon takes its place with `_inflateSFX`, swells, and is let go to
@@ -55,7 +54,7 @@ public:
 
     void Play(CharacterView& character) override;
     bool ClosesMenu() const override { return true; }
-    EntryPicture PoseAsPicture(engine::Puppet& picture) const override;
+    std::string PictureAnimation() const override { return animationName; }
 
     engine::Ref<engine::Rig> skeletonDataAsset;
     std::string animationName;
@@ -65,7 +64,6 @@ public:
     std::string _inflateAnimationName = "inflate";
     /// Heard as the new balloon comes into the hand; may be empty.
     engine::Ref<engine::AudioClip> _inflateSFX;
-    float pictureAt = 0;
 
 private:
     /// The new balloon comes in a later frame, in place of `empty` if the character still holds it then.
